@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a C++ file differs from what .clang-format makes of it.
 # To mend: git ls-files '*.cpp' '*.h' | xargs clang-format -i
 set -euo pipefail

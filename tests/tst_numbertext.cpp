@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing numbers as texts with the German decimal comma.
 
 #include "arith/numbertext.h"
