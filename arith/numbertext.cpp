@@ -11,6 +11,7 @@
 #include <fmt/compile.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -55,6 +56,13 @@ std::optional<char32_t> singleCodePoint(std::string_view bytes)
 // blank, or none.
 std::size_t blankLength(std::string_view text, bool atFront)
 {
+    if (text.empty())
+        return 0;
+    // Nearly every text begins and ends with a digit: an ASCII character
+    // that is no blank is neither the first byte of a blank nor the last.
+    const auto edge = static_cast<unsigned char>(atFront ? text.front() : text.back());
+    if (edge < 0x80 && !isBlank(edge))
+        return 0;
     for (std::size_t length = 1; length <= 3 && length <= text.size(); ++length) {
         const std::string_view candidate =
             atFront ? text.substr(0, length) : text.substr(text.size() - length);
@@ -76,36 +84,6 @@ std::string_view trimmed(std::string_view text)
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The value of plain decimal digits with at most one separator (comma or
-// point) and no sign, or nothing.
-std::optional<double> unsignedValue(std::string_view digits)
-{
-    char separator = 0;
-    bool digitSeen = false;
-    for (const char c : digits) {
-        if (isDigit(c))
-            digitSeen = true;
-        else if ((c == ',' || c == '.') && separator == 0)
-            separator = c;
-        else
-            return std::nullopt;
-    }
-    if (!digitSeen)
-        return std::nullopt;
-    double value = 0;
-    const fast_float::parse_options options(fast_float::chars_format::fixed,
-                                            separator ? separator : '.');
-    const auto [end, error] = fast_float::from_chars_advanced(
-        digits.data(), digits.data() + digits.size(), value, options);
-    if (error != std::errc() || end != digits.data() + digits.size())
-        return std::nullopt;
-    // Too large for a double: no number. Too small to tell from zero reads
-    // as zero, as fast_float gives it.
-    if (!std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
 } // namespace
 
 bool isBlank(char32_t c)
@@ -120,18 +98,48 @@ bool isBlank(char32_t c)
            || c == 0x205F || c == 0x3000;
 }
 
-std::optional<double> read(std::string_view text)
+std::optional<Parts> parts(std::string_view text)
 {
     std::string_view number = trimmed(text);
-    bool negative = false;
+    Parts parts;
     if (!number.empty() && (number.front() == '+' || number.front() == '-')) {
-        negative = number.front() == '-';
+        parts.negative = number.front() == '-';
         number.remove_prefix(1);
     }
-    const std::optional<double> value = unsignedValue(number);
-    if (!value)
+    std::size_t separatorAt = number.size();
+    for (std::size_t i = 0; i < number.size(); ++i) {
+        const char c = number[i];
+        if ((c == ',' || c == '.') && parts.separator == 0) {
+            parts.separator = c;
+            separatorAt = i;
+        } else if (!isDigit(c)) {
+            return std::nullopt;
+        }
+    }
+    parts.whole = number.substr(0, separatorAt);
+    parts.fraction = number.substr(std::min(separatorAt + 1, number.size()));
+    if (parts.whole.empty() && parts.fraction.empty())
+        return std::nullopt; // no digit at all
+    parts.unsignedText = number;
+    return parts;
+}
+
+std::optional<double> read(std::string_view text)
+{
+    const std::optional<Parts> number = parts(text);
+    if (!number)
         return std::nullopt;
-    return negative ? -*value : *value;
+    const std::string_view digits = number->unsignedText;
+    double value = 0;
+    const fast_float::parse_options options(fast_float::chars_format::fixed,
+                                            number->separator ? number->separator : '.');
+    const auto [end, error] = fast_float::from_chars_advanced(
+        digits.data(), digits.data() + digits.size(), value, options);
+    // Too large for a double: no number. Too small to tell from zero reads
+    // as zero, as fast_float gives it.
+    if (error != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value))
+        return std::nullopt;
+    return number->negative ? -value : value;
 }
 
 std::string write(double value)

@@ -33,6 +33,21 @@
 
 namespace numbertext {
 
+// A number text taken apart: its sign and its digits before and after the
+// decimal separator. Says nothing of the number's size.
+struct Parts
+{
+    bool negative = false;
+    std::string_view whole;        // digits before the separator, perhaps none
+    std::string_view fraction;     // digits after it, perhaps none
+    std::string_view unsignedText; // both, with the separator as written
+    char separator = 0;            // ',', '.' or none
+};
+
+// The parts of a text written as a number, or nothing. Every numeric text
+// has parts; a text with parts is numeric when its value fits a double.
+std::optional<Parts> parts(std::string_view text);
+
 // The value of a number text, or nothing when the text is not numeric.
 std::optional<double> read(std::string_view text);
 

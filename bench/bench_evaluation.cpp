@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One evaluation through the real window (a points value set, Text3
 // written) in both modes, each preset through the window, and the core
-// evaluation on the in-memory form.
+// evaluation on the in-memory form, also with scores on a limit and of 0.
 
 #include "support/memoryform.h"
 
@@ -14,7 +14,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -37,11 +39,12 @@ void evaluateThroughWindow(benchmark::State &state, bool mssMode)
 void BM_WindowEvaluationGradeMode(benchmark::State &state) { evaluateThroughWindow(state, false); }
 void BM_WindowEvaluationMssMode(benchmark::State &state) { evaluateThroughWindow(state, true); }
 
-void coreEvaluation(benchmark::State &state, bool mssMode)
+void coreEvaluation(benchmark::State &state, bool mssMode, const char *maximum = "100",
+                    std::array<std::string, 2> values = {"60", "97"})
 {
     MemoryForm form;
     mssMode ? presets::mssPointsKey(form) : presets::standardKey(form);
-    const std::string values[] = {"60", "97"};
+    form.maximum = maximum;
     int i = 0;
     for (auto _ : state) {
         form.achieved = values[i ^= 1];
@@ -52,6 +55,17 @@ void coreEvaluation(benchmark::State &state, bool mssMode)
 
 void BM_CoreEvaluationGradeMode(benchmark::State &state) { coreEvaluation(state, false); }
 void BM_CoreEvaluationMssMode(benchmark::State &state) { coreEvaluation(state, true); }
+// Scores exactly on a limit (83 % and 62 % of 40 points), which the doubles
+// cannot decide: the exact comparison runs for the limits beside them.
+void BM_CoreEvaluationOnLimits(benchmark::State &state)
+{
+    coreEvaluation(state, false, "40", {"33,2", "24,8"});
+}
+// A score of 0, where every limit is compared exactly.
+void BM_CoreEvaluationZeroPoints(benchmark::State &state)
+{
+    coreEvaluation(state, false, "40", {"0", "0,0"});
+}
 
 void preset(benchmark::State &state, void (FormSkalix::*command)())
 {
@@ -76,6 +90,8 @@ BENCHMARK(BM_WindowEvaluationGradeMode);
 BENCHMARK(BM_WindowEvaluationMssMode);
 BENCHMARK(BM_CoreEvaluationGradeMode);
 BENCHMARK(BM_CoreEvaluationMssMode);
+BENCHMARK(BM_CoreEvaluationOnLimits);
+BENCHMARK(BM_CoreEvaluationZeroPoints);
 BENCHMARK(BM_PresetStandard);
 BENCHMARK(BM_PresetLinear);
 BENCHMARK(BM_PresetIhk);

@@ -2,10 +2,9 @@
 #include "liveevaluation.h"
 
 #include "arith/numbertext.h"
-#include "key/announcement.h"
+#include "arith/scaledscore.h"
 #include "key/keytable.h"
 
-#include <cmath>
 #include <optional>
 
 namespace eval {
@@ -15,35 +14,15 @@ namespace {
 using keytable::kGradeFieldCount;
 using keytable::kMssFieldCount;
 
-std::optional<double> keyValue(const KeyForm &form, KeyArray array, int index)
-{
-    return numbertext::read(form.keyText(array, index));
-}
-
-// The reached points on the scale of the key whose top field is given, or
-// nothing when the run has to end silently.
-std::optional<double> scaledScore(const KeyForm &form, KeyArray array, double maximum,
-                                  double achieved)
-{
-    if (maximum == 0)
-        return std::nullopt;
-    const std::optional<double> top = keyValue(form, array, 0);
-    if (!top)
-        return std::nullopt;
-    const double scaled = achieved * *top / maximum;
-    if (!std::isfinite(scaled))
-        return std::nullopt;
-    return scaled;
-}
-
-// The worst grade whose limit is at least the score; the last match wins,
-// so of equal limits the worst grade is shown.
-std::string gradeFor(const KeyForm &form, double score)
+// The worst grade whose limit the score does not exceed; the last match
+// wins, so of equal limits the worst grade is shown.
+std::string gradeFor(const KeyForm &form, const ScaledScore &score)
 {
     int match = -1;
     for (int i = 0; i < kGradeFieldCount; ++i) {
-        const std::optional<double> limit = keyValue(form, KeyArray::Grades, i);
-        if (limit && score <= *limit)
+        const std::string text = form.keyText(KeyArray::Grades, i);
+        const std::optional<KeyLimit> limit = KeyLimit::read(text);
+        if (limit && score.compare(*limit) <= 0)
             match = i;
     }
     return match < 0 ? std::string() : keytable::gradeText(match);
@@ -52,16 +31,19 @@ std::string gradeFor(const KeyForm &form, double score)
 // Walking up from the 0-points field: the first field with a limit is
 // accepted, every later one while the limit accepted before it is below the
 // score. With limits rising towards 15 points this is the fewest points whose
-// limit is at least the score.
-std::string mssPointsFor(const KeyForm &form, double score)
+// limit the score does not exceed.
+std::string mssPointsFor(const KeyForm &form, const ScaledScore &score)
 {
     int accepted = -1;
-    std::optional<double> lastAccepted;
+    std::string acceptedText;
+    double acceptedValue = 0;
     for (int k = kMssFieldCount - 1; k >= 0; --k) {
-        const std::optional<double> limit = keyValue(form, KeyArray::Mss, k);
-        if (limit && (!lastAccepted || *lastAccepted < score)) {
+        std::string text = form.keyText(KeyArray::Mss, k);
+        const std::optional<KeyLimit> limit = KeyLimit::read(text);
+        if (limit && (accepted < 0 || score.compare(KeyLimit{acceptedText, acceptedValue}) > 0)) {
             accepted = k;
-            lastAccepted = limit;
+            acceptedValue = limit->value;
+            acceptedText = std::move(text);
         }
     }
     return accepted < 0 ? std::string() : std::to_string(keytable::mssPoints(accepted));
@@ -71,11 +53,9 @@ std::string mssPointsFor(const KeyForm &form, double score)
 std::optional<std::string> resultFor(KeyForm &form)
 {
     // An empty text does not read as a number either.
-    const std::optional<double> maximum = numbertext::read(form.maximumText());
-    if (!maximum)
-        return std::nullopt;
-    const std::optional<double> achieved = numbertext::read(form.achievedText());
-    if (!achieved)
+    const std::string maximum = form.maximumText();
+    const std::string achieved = form.achievedText();
+    if (!numbertext::isNumeric(maximum) || !numbertext::isNumeric(achieved))
         return std::nullopt;
 
     const bool gradeMode = !form.isKeyFieldVisible(KeyArray::Mss, 0);
@@ -84,7 +64,8 @@ std::optional<std::string> resultFor(KeyForm &form)
     std::string result;
     if (gradeMode || mssMode) {
         const KeyArray array = gradeMode ? KeyArray::Grades : KeyArray::Mss;
-        const std::optional<double> score = scaledScore(form, array, *maximum, *achieved);
+        const std::optional<ScaledScore> score =
+            ScaledScore::of(maximum, achieved, form.keyText(array, 0));
         if (!score)
             return std::nullopt;
         result = gradeMode ? gradeFor(form, *score) : mssPointsFor(form, *score);
@@ -98,15 +79,11 @@ std::optional<std::string> resultFor(KeyForm &form)
 
 bool liveEvaluation(KeyForm &form)
 {
+    // Where no grade can be computed, none is shown either: a grade beside
+    // points it does not belong to could be taken for theirs.
     const std::optional<std::string> result = resultFor(form);
-    if (!result) {
-        // Text3 keeps its text; a screen reader is told that these points
-        // give no grade.
-        form.announce(announcement::words(form, {}));
-        return false;
-    }
-    keytable::showResult(form, *result);
-    return true;
+    keytable::showResult(form, result.value_or(std::string()));
+    return result.has_value();
 }
 
 } // namespace eval

@@ -5,16 +5,20 @@
 // looked up in it; the suggested grade or MSS points go into Text3.
 //
 //   Text1, Text2 ──read──▶ checks ──▶ mode (Text5(0) / Text4(0) shown?)
-//        grade mode: worst grade whose limit is at least the scaled score
+//        grade mode: worst grade whose limit the scaled score does not exceed
 //        MSS mode:   walk up from 0 points while the limit accepted last
 //                    stays below the scaled score
 //   ──▶ Text3 (grade text, points, or empty)
 //
-// A run whose inputs are incomplete ends silently and leaves Text3 as it was:
-// Text1 empty or not numeric, Text2 not numeric, a maximum of 0, a top field
-// (Text4(0) / Text5(0)) that is empty or not numeric, or a scaled score that
-// is not a finite number. Key fields that are empty or not numeric are passed
-// over. Nothing is kept from one run to the next.
+// The score is compared with the limits exactly as the decimal numbers
+// typed compare, so a score on a limit earns that limit's grade
+// (arith/scaledscore.h).
+//
+// Where no grade can be computed the run ends early and empties Text3:
+// Text1 empty or not numeric, Text2 not numeric, a maximum of 0, a top
+// field (Text4(0) / Text5(0)) that is empty or not numeric, or a scaled
+// score too large for a double. Key fields that are empty or not numeric
+// are passed over. Nothing is kept from one run to the next.
 
 #include "key/keyform.h"
 
@@ -25,9 +29,9 @@ namespace eval {
 inline constexpr std::string_view kInconsistentTableMessage =
     "Fehler! Starten Sie das Programm neu!";
 
-// Whether the run reached its end and wrote Text3; false when it ended
-// silently on incomplete inputs. Either way a screen reader is told the
-// result, or that these points give no grade.
+// Whether the run reached its end; false when it ended early on incomplete
+// inputs. Either way Text3 shows the result, empty where there is none, and
+// a screen reader is told it, or that these points give no grade.
 bool liveEvaluation(KeyForm &form);
 
 } // namespace eval

@@ -2,8 +2,8 @@
 // The live evaluation on an arbitrary key, maximum and reached points, in
 // both modes. Checked: the result is empty, the grade text of a readable
 // grade field or the points of a readable MSS field; a run either writes
-// Text3 or leaves it exactly as it was, and it leaves it only when an input
-// is incomplete; the inputs are never changed.
+// Text3 with a result, or empties it when an input is incomplete; the
+// inputs are never changed.
 //
 // Input: the first byte picks the mode (and which fields the texts fill),
 // the rest is split at '\n' into maximum, reached and key field texts.
@@ -28,7 +28,7 @@ void check(bool condition)
         std::abort();
 }
 
-const std::string kUntouched = "untouched";
+const std::string kPrevious = "3,6";
 
 std::vector<std::string> lines(std::string_view text)
 {
@@ -73,21 +73,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     int field = 0;
     for (std::size_t i = 2; i < parts.size() && field < fields; ++i, field += spread ? 2 : 1)
         form.setKeyText(array, field, parts[i]);
-    form.result = kUntouched;
+    form.result = kPrevious;
     const MemoryForm before = form;
 
-    const bool wrote = eval::liveEvaluation(form);
+    const bool reachedEnd = eval::liveEvaluation(form);
 
     check(form.messages.empty());
-    check(wrote == !incomplete(before, array));
+    check(reachedEnd == !incomplete(before, array));
+    check(reachedEnd || form.result.empty());
     check(form.maximum == before.maximum && form.achieved == before.achieved);
     check(form.grades == before.grades && form.mss == before.mss);
 
-    if (incomplete(before, array)) {
-        check(form.result == kUntouched);
-        return 0;
-    }
-    check(form.result != kUntouched);
     if (form.result.empty())
         return 0;
 

@@ -7,8 +7,11 @@
 // and tells a screen reader), one line of output each. Every build of the
 // core must print the very same lines: the web tests run this on the
 // desktop and as WebAssembly and compare the outputs byte for byte.
+// Last, the scores on and beside every limit of each preset's key, where a
+// grade is most easily wrong, one line for each key and maximum.
 // Use: differential [CASES]
 
+#include "support/limitscan.h"
 #include "support/memoryform.h"
 
 #include "arith/numbertext.h"
@@ -22,6 +25,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -213,6 +217,36 @@ void formCase(Random &random, int number)
                 form.focus ? form.focus->second : -1, keyHash(form));
 }
 
+void limitScan()
+{
+    for (const int preset : {2, 3, 9, 7}) { // standard, linear, IHK, MSS points
+        MemoryForm form;
+        events::commandClicked(form, preset);
+        const bool mssMode = form.mssVisible[0];
+        const KeyArray array = mssMode ? KeyArray::Mss : KeyArray::Grades;
+        const int fields = mssMode ? keytable::kMssFieldCount : keytable::kGradeFieldCount;
+        std::vector<std::int64_t> limits;
+        for (int i = 0; i < fields; ++i) {
+            if (const auto limit = limitscan::hundredths(form.keyText(array, i)))
+                limits.push_back(*limit);
+        }
+        const std::vector<limitscan::Case> cases =
+            limitscan::casesOnLimits(limits, limits.front(), false);
+        std::vector<std::string> results;
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            form.maximum = limitscan::text(cases[i].maximum);
+            form.achieved = limitscan::text(cases[i].achieved);
+            events::pointsChanged(form, PointsField::Achieved);
+            results.push_back(form.achieved + '=' + form.result);
+            if (i + 1 == cases.size() || cases[i + 1].maximum != cases[i].maximum) {
+                std::printf("scan Command%d max %s cases %zu results %016" PRIx64 "\n", preset,
+                            form.maximum.c_str(), results.size(), hashOf(results));
+                results.clear();
+            }
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -232,5 +266,6 @@ int main(int argc, char **argv)
             break;
         }
     }
+    limitScan();
     return 0;
 }

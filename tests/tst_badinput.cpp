@@ -18,8 +18,6 @@
 
 namespace {
 
-const QString kUnchanged = QStringLiteral("(unchanged)");
-
 QString digits(int zeros, const char *head = "1")
 {
     return QString::fromLatin1(head) + QString(zeros, u'0');
@@ -72,41 +70,42 @@ void TestBadInput::anyTextAnyField_data()
         {"too large for a double", digits(400)},
     };
     for (const auto &entry : nonsense) {
-        QTest::addRow("Text1: %s", entry.name) << false << "Text1" << entry.text << kUnchanged;
-        QTest::addRow("Text2: %s", entry.name) << false << "Text2" << entry.text << kUnchanged;
-        QTest::addRow("MSS Text2: %s", entry.name) << true << "Text2" << entry.text << kUnchanged;
-        // In the top field the run ends; elsewhere the field is passed over.
+        QTest::addRow("Text1: %s", entry.name) << false << "Text1" << entry.text << QString();
+        QTest::addRow("Text2: %s", entry.name) << false << "Text2" << entry.text << QString();
+        QTest::addRow("MSS Text2: %s", entry.name) << true << "Text2" << entry.text << QString();
+        // In the top field the run ends and empties Text3; elsewhere the
+        // field is passed over.
         QTest::addRow("Text4(0): %s", entry.name) << false << "Text4(0)" << entry.text
-                                                  << kUnchanged;
+                                                  << QString();
         QTest::addRow("Text4(16): %s", entry.name) << false << "Text4(16)" << entry.text
                                                    << "2,5"; // 2,6 passed over
 
         QTest::addRow("Text5(0): %s", entry.name) << true << "Text5(0)" << entry.text
-                                                  << kUnchanged;
+                                                  << QString();
         QTest::addRow("Text5(5): %s", entry.name) << true << "Text5(5)" << entry.text
                                                   << "11"; // 10 points passed over
     }
 
     // Numbers at the limits of a double, with maximum 100 and reached 75.
     QTest::newRow("maximum 1e308") << false << "Text1" << digits(308) << "6,0";
-    QTest::newRow("maximum tiny: score overflows") << false << "Text1" << tiny(320) << kUnchanged;
+    QTest::newRow("maximum tiny: score overflows") << false << "Text1" << tiny(320) << QString();
     QTest::newRow("maximum too small to tell from 0") << false << "Text1" << tiny(400)
-                                                       << kUnchanged;
-    QTest::newRow("maximum zero") << false << "Text1" << "0" << kUnchanged;
-    QTest::newRow("maximum minus zero") << false << "Text1" << "-0,0" << kUnchanged;
+                                                       << QString();
+    QTest::newRow("maximum zero") << false << "Text1" << "0" << QString();
+    QTest::newRow("maximum minus zero") << false << "Text1" << "-0,0" << QString();
     QTest::newRow("maximum negative") << false << "Text1" << "-100" << "6,0";
     QTest::newRow("MSS maximum negative") << true << "Text1" << "-100" << "0";
     QTest::newRow("reached 1e306") << false << "Text2" << digits(306) << "";
     QTest::newRow("reached -1e306") << false << "Text2" << digits(306, "-1") << "6,0";
     QTest::newRow("reached 1e308: product overflows") << false << "Text2" << digits(308)
-                                                      << kUnchanged;
+                                                      << QString();
     QTest::newRow("reached tiny") << false << "Text2" << tiny(320) << "6,0";
     QTest::newRow("MSS reached 1e306") << true << "Text2" << digits(306) << "15";
-    QTest::newRow("MSS reached 1e308") << true << "Text2" << digits(308) << kUnchanged;
+    QTest::newRow("MSS reached 1e308") << true << "Text2" << digits(308) << QString();
     QTest::newRow("MSS reached tiny") << true << "Text2" << tiny(320) << "0";
     QTest::newRow("limit 1e308 for 2,7") << false << "Text4(17)" << digits(308) << "2,7";
     QTest::newRow("top field 1e308: product overflows") << false << "Text4(0)" << digits(308)
-                                                        << kUnchanged;
+                                                        << QString();
     QTest::newRow("top field tiny") << false << "Text4(0)" << tiny(320) << "6,0";
     // clang-format on
 }
@@ -123,22 +122,22 @@ void TestBadInput::anyTextAnyField()
     if (mssMode)
         form.Command7_Click();
     auto *result3 = form.findChild<QLineEdit *>(QStringLiteral("Text3"));
-    const QString before = result3->text();
+    QVERIFY(!result3->text().isEmpty()); // a grade, which no run may leave standing
 
     form.findChild<QLineEdit *>(field)->setText(text);
     form.Command8_Click(); // key fields count only once evaluated
 
-    QCOMPARE(result3->text(), result == kUnchanged ? before : result);
+    QCOMPARE(result3->text(), result);
     QVERIFY(watch.messages.isEmpty());
     QVERIFY(!watch.strayModalSeen);
 }
 
 void TestBadInput::everyCodePointInPointsFields()
 {
-    // Every character of the Basic Multilingual Plane, alone and after "7",
-    // typed into the points fields: only digits and the accepted forms (a
-    // separator, or white space of any kind after the number) ever give a
-    // result other than the one already shown.
+    // Every character of the Basic Multilingual Plane after a number, typed
+    // into the points fields: only the accepted forms (a separator, or
+    // white space of any kind after the number) give a grade, the others
+    // none.
     MessageWatch watch;
     FormSkalix form;
     auto *maximum = form.findChild<QLineEdit *>(QStringLiteral("Text1"));
@@ -148,13 +147,14 @@ void TestBadInput::everyCodePointInPointsFields()
         const QChar ch(c);
         if (ch.isDigit() && c < 0x80)
             continue;
-        maximum->setText(QStringLiteral("100"));
-        reached->setText(QStringLiteral("75"));
-        maximum->setText(QStringLiteral("7") + ch);
         const bool readable = ch.isSpace() || c == u',' || c == u'.';
-        QCOMPARE(result->text(), readable ? QString() : QStringLiteral("2,6"));
-        reached->setText(QString(ch));
-        QCOMPARE(result->text(), readable ? QString() : QStringLiteral("2,6"));
+        const QString grade = readable ? QStringLiteral("2,6") : QString();
+        maximum->setText(QStringLiteral("100") + ch);
+        QCOMPARE(result->text(), grade);
+        maximum->setText(QStringLiteral("100"));
+        reached->setText(QStringLiteral("75") + ch);
+        QCOMPARE(result->text(), grade);
+        reached->setText(QStringLiteral("75"));
     }
     QVERIFY(watch.messages.isEmpty());
 }
@@ -204,8 +204,10 @@ void TestBadInput::pastedCells_data()
     QTest::newRow("maximum, cell with CR LF") << "Text1" << "120\r\n" << "120" << "4,4" << false;
     QTest::newRow("key field 3,6, cell with CR LF")
         << "Text4(26)" << "59\r\n" << "59" << "3,5" << false;
-    QTest::newRow("reached, two cells: no number")
-        << "Text2" << "45\r\n50\r\n" << "45\r\n50" << "3,6" << false;
+    QTest::newRow("reached, two cells: no number, no grade")
+        << "Text2" << "45\r\n50\r\n" << "45\r\n50" << "" << false;
+    QTest::newRow("reached, two cells of a row: no number, no grade")
+        << "Text2" << "45\t60" << "45\t60" << "" << false;
     QTest::newRow("reached, cell with CR LF, from the menu")
         << "Text2" << "45\r\n" << "45" << "4,6" << true;
     // clang-format on

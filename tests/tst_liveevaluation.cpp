@@ -5,16 +5,25 @@
 #include "support/memoryform.h"
 
 #include "eval/liveevaluation.h"
+#include "key/presets.h"
 
+#include "support/limitscan.h"
 #include "support/suites.h"
 
 #include <string>
 
 using namespace std::string_literals;
 
+using Preset = void (*)(KeyForm &);
+Q_DECLARE_METATYPE(Preset)
+
 namespace {
 
-const std::string kStale = std::string("stale");
+// What Text3 showed before the run: a grade the run must not leave beside
+// points it cannot grade.
+const std::string kPrevious = std::string("3,6");
+// The expected result of a run that ends early: Text3 emptied.
+const std::string kEndsEarly = std::string("(ends early)");
 
 // A key as "index=text|index=text", for example "0=100|10=90".
 void enterKey(MemoryForm &form, KeyArray array, const std::string &key)
@@ -49,13 +58,13 @@ void checkEvaluation(KeyArray array)
     enterKey(form, KeyArray::Mss, array == KeyArray::Mss ? key : kMssKey);
     form.maximum = maximum;
     form.achieved = achieved;
-    form.result = kStale;
+    form.result = kPrevious;
     const MemoryForm before = form;
 
-    const bool wrote = eval::liveEvaluation(form);
+    const bool reachedEnd = eval::liveEvaluation(form);
 
-    QCOMPARE(form.result, expected);
-    QCOMPARE(wrote, expected != kStale); // says whether it reached its end
+    QCOMPARE(form.result, expected == kEndsEarly ? std::string() : expected);
+    QCOMPARE(reachedEnd, expected != kEndsEarly);
     QVERIFY(form.messages.empty());
     QCOMPARE(form.grades, before.grades);
     QCOMPARE(form.mss, before.mss);
@@ -78,6 +87,10 @@ private slots:
     void modeIsToldByElementZero();
     void inconsistentTableShowsMessage();
     void hugeTextsInEveryField();
+    void scoresOnAndBesideLimits_data();
+    void scoresOnAndBesideLimits();
+    void exactWhereDoublesAreNot_data();
+    void exactWhereDoublesAreNot();
 };
 
 void TestLiveEvaluation::gradeMode_data()
@@ -110,20 +123,20 @@ void TestLiveEvaluation::gradeMode_data()
     QTest::newRow("fraction just above a limit") << "0=100|10=50"s << "100"s << "50,0000001"s
                                                  << "1,0"s;
 
-    // The run ends silently and Text3 keeps its text.
-    QTest::newRow("maximum empty") << kGradeKey << ""s << "40"s << kStale;
-    QTest::newRow("maximum not a number") << kGradeKey << "abc"s << "40"s << kStale;
-    QTest::newRow("reached empty") << kGradeKey << "50"s << ""s << kStale;
-    QTest::newRow("reached not a number") << kGradeKey << "50"s << "4x"s << kStale;
-    QTest::newRow("maximum zero") << kGradeKey << "0"s << "40"s << kStale;
-    QTest::newRow("maximum zero with decimals") << kGradeKey << "0,0"s << "40"s << kStale;
-    QTest::newRow("maximum negative zero") << kGradeKey << "-0"s << "40"s << kStale;
-    QTest::newRow("top field empty") << "10=90|20=75"s << "50"s << "40"s << kStale;
-    QTest::newRow("top field not a number") << "0=hundert|10=90"s << "50"s << "40"s << kStale;
-    QTest::newRow("top field too large to read") << "0="s + kTooLarge << "50"s << "40"s << kStale;
+    // The run ends early and empties Text3.
+    QTest::newRow("maximum empty") << kGradeKey << ""s << "40"s << kEndsEarly;
+    QTest::newRow("maximum not a number") << kGradeKey << "abc"s << "40"s << kEndsEarly;
+    QTest::newRow("reached empty") << kGradeKey << "50"s << ""s << kEndsEarly;
+    QTest::newRow("reached not a number") << kGradeKey << "50"s << "4x"s << kEndsEarly;
+    QTest::newRow("maximum zero") << kGradeKey << "0"s << "40"s << kEndsEarly;
+    QTest::newRow("maximum zero with decimals") << kGradeKey << "0,0"s << "40"s << kEndsEarly;
+    QTest::newRow("maximum negative zero") << kGradeKey << "-0"s << "40"s << kEndsEarly;
+    QTest::newRow("top field empty") << "10=90|20=75"s << "50"s << "40"s << kEndsEarly;
+    QTest::newRow("top field not a number") << "0=hundert|10=90"s << "50"s << "40"s << kEndsEarly;
+    QTest::newRow("top field too large to read") << "0="s + kTooLarge << "50"s << "40"s << kEndsEarly;
     QTest::newRow("scaled score overflows") << kGradeKey << "0,"s + std::string(300, '0') + "1"
-                                            << kHugeNumber << kStale;
-    QTest::newRow("product overflows") << "0="s + kHugeNumber << "1"s << kHugeNumber << kStale;
+                                            << kHugeNumber << kEndsEarly;
+    QTest::newRow("product overflows") << "0="s + kHugeNumber << "1"s << kHugeNumber << kEndsEarly;
     // clang-format on
 }
 
@@ -151,11 +164,11 @@ void TestLiveEvaluation::mssMode_data()
                                                          << "30"s << "10"s;
     QTest::newRow("only the top field") << "0=100"s << "100"s << "50"s << "15"s;
 
-    QTest::newRow("maximum zero") << kMssKey << "0"s << "45"s << kStale;
-    QTest::newRow("reached not a number") << kMssKey << "60"s << "abc"s << kStale;
-    QTest::newRow("top field empty") << "5=75|10=50|15=20"s << "60"s << "45"s << kStale;
-    QTest::newRow("top field not a number") << "0=x|5=75|10=50|15=20"s << "60"s << "45"s << kStale;
-    QTest::newRow("scaled score overflows") << "0="s + kHugeNumber << "1"s << kHugeNumber << kStale;
+    QTest::newRow("maximum zero") << kMssKey << "0"s << "45"s << kEndsEarly;
+    QTest::newRow("reached not a number") << kMssKey << "60"s << "abc"s << kEndsEarly;
+    QTest::newRow("top field empty") << "5=75|10=50|15=20"s << "60"s << "45"s << kEndsEarly;
+    QTest::newRow("top field not a number") << "0=x|5=75|10=50|15=20"s << "60"s << "45"s << kEndsEarly;
+    QTest::newRow("scaled score overflows") << "0="s + kHugeNumber << "1"s << kHugeNumber << kEndsEarly;
     // clang-format on
 }
 
@@ -224,18 +237,18 @@ void TestLiveEvaluation::inconsistentTableShowsMessage()
     MemoryForm form;
     enterKey(form, KeyArray::Grades, kGradeKey);
     form.mssVisible[0] = true; // both element-0 fields shown
-    form.result = kStale;
+    form.result = kPrevious;
     eval::liveEvaluation(form);
     QCOMPARE(form.messages, std::vector<std::string>{"Fehler! Starten Sie das Programm neu!"});
     QCOMPARE(form.result, std::string());
 
     // The input checks come first: no message when they end the run.
     form.messages.clear();
-    form.result = kStale;
+    form.result = kPrevious;
     form.achieved = std::string("x");
     eval::liveEvaluation(form);
     QVERIFY(form.messages.empty());
-    QCOMPARE(form.result, kStale);
+    QCOMPARE(form.result, std::string());
 }
 
 void TestLiveEvaluation::hugeTextsInEveryField()
@@ -250,15 +263,131 @@ void TestLiveEvaluation::hugeTextsInEveryField()
     form.grades[0] = std::string("100");
     form.maximum = pasted;
     form.achieved = pasted;
-    form.result = kStale;
+    form.result = kPrevious;
     eval::liveEvaluation(form); // 100 000 digits are too large to read
-    QCOMPARE(form.result, kStale);
+    QCOMPARE(form.result, std::string());
 
     form.maximum = std::string("100");
     form.achieved = std::string("50");
-    form.result = kStale;
+    form.result = kPrevious;
     eval::liveEvaluation(form);
     QCOMPARE(form.result, std::string("1,0")); // the only readable field is the top
+}
+
+void TestLiveEvaluation::scoresOnAndBesideLimits_data()
+{
+    QTest::addColumn<Preset>("preset");
+    QTest::addColumn<bool>("negative");
+
+    QTest::newRow("standard key") << Preset(presets::standardKey) << false;
+    QTest::newRow("linear key") << Preset(presets::linearKey) << false;
+    QTest::newRow("IHK key") << Preset(presets::ihkKey) << false;
+    QTest::newRow("MSS points key") << Preset(presets::mssPointsKey) << false;
+    QTest::newRow("standard key, negative points") << Preset(presets::standardKey) << true;
+    QTest::newRow("MSS points key, negative points") << Preset(presets::mssPointsKey) << true;
+}
+
+// Every preset's key, against the rule worked out in whole hundredths:
+// a score earns the worst grade whose limit it does not exceed; in MSS mode
+// the fewest points whose limit it does not exceed, or 15 above them all.
+void TestLiveEvaluation::scoresOnAndBesideLimits()
+{
+    QFETCH(Preset, preset);
+    QFETCH(bool, negative);
+    MemoryForm form;
+    preset(form);
+    const bool mssMode = form.mssVisible[0];
+    const KeyArray array = mssMode ? KeyArray::Mss : KeyArray::Grades;
+    const int fields = mssMode ? keytable::kMssFieldCount : keytable::kGradeFieldCount;
+
+    std::vector<std::optional<std::int64_t>> key; // by field, in hundredths
+    std::vector<std::int64_t> limits;
+    for (int i = 0; i < fields; ++i) {
+        const std::string text = form.keyText(array, i);
+        key.push_back(limitscan::hundredths(text));
+        QVERIFY2(key.back() || text.empty(), text.c_str());
+        if (key.back())
+            limits.push_back(*key.back());
+    }
+    const std::int64_t top = *key[0];
+
+    for (const limitscan::Case &scan : limitscan::casesOnLimits(limits, top, negative)) {
+        // achieved × top / maximum <= limit, turned round for a negative maximum
+        const auto atMost = [&](std::int64_t limit) {
+            const std::int64_t score = scan.achieved * top;
+            const std::int64_t bound = limit * scan.maximum;
+            return scan.maximum > 0 ? score <= bound : score >= bound;
+        };
+        std::string expected;
+        if (mssMode) {
+            expected = "15";
+            for (int points = 15; points >= 0; --points) {
+                const auto &limit = key[std::size_t(keytable::mssPoints(points))];
+                if (limit && atMost(*limit))
+                    expected = std::to_string(points);
+            }
+        } else {
+            for (int i = 0; i < fields; ++i) {
+                if (key[std::size_t(i)] && atMost(*key[std::size_t(i)]))
+                    expected = keytable::gradeText(i);
+            }
+        }
+        form.maximum = limitscan::text(scan.maximum);
+        form.achieved = limitscan::text(scan.achieved);
+        eval::liveEvaluation(form);
+        if (form.result != expected) {
+            const std::string what = form.achieved + " of " + form.maximum + ": " + form.result
+                                     + " instead of " + expected;
+            QFAIL(what.c_str());
+        }
+    }
+}
+
+void TestLiveEvaluation::exactWhereDoublesAreNot_data()
+{
+    // clang-format off
+    QTest::addColumn<std::string>("key");
+    QTest::addColumn<std::string>("maximum");
+    QTest::addColumn<std::string>("achieved");
+    QTest::addColumn<std::string>("expected");
+
+    // A limit just above or below the score by less than a double can tell.
+    const std::string justAbove83 = "83,"s + std::string(30, '0') + '1';
+    const std::string justBelow83 = "82,"s + std::string(30, '9');
+    QTest::newRow("limit above the score by 10^-31")
+        << "0=100|10=" + justAbove83 + "|20=50" << "100"s << "83"s << "2,0"s;
+    QTest::newRow("limit below the score by 10^-31")
+        << "0=100|10=" + justBelow83 + "|20=50" << "100"s << "83"s << "1,0"s;
+    QTest::newRow("reached above a limit by 10^-31")
+        << "0=100|10=83|20=50"s << "100"s << justAbove83 << "1,0"s;
+    QTest::newRow("reached on a limit, long digits")
+        << "0=100|10=83|20=50"s << "40"s << "33,2000000000000000000000000"s << "2,0"s;
+    // Too small for a double, and yet not 0.
+    const std::string tiny = "0,"s + std::string(400, '0') + '1';
+    QTest::newRow("a tiny score is above a limit of 0")
+        << "0=100|10=0|20=-1"s << "100"s << tiny << "1,0"s;
+    QTest::newRow("a tiny negative limit is below a score of 0")
+        << "0=100|10=0|20=-"s + tiny << "100"s << "0"s << "2,0"s;
+    QTest::newRow("a tiny limit is below a tiny score")
+        << "0=100|10="s + tiny + "1|20=" + tiny << "100"s << tiny + '1' << "2,0"s;
+    QTest::newRow("a tiny top keeps the key's proportions")
+        << "0="s + tiny + "|10=0,"s + std::string(400, '0') + "083|20=0"
+        << "40"s << "33,2"s << "2,0"s;
+    // clang-format on
+}
+
+void TestLiveEvaluation::exactWhereDoublesAreNot()
+{
+    QFETCH(std::string, key);
+    QFETCH(std::string, maximum);
+    QFETCH(std::string, achieved);
+    QFETCH(std::string, expected);
+    MemoryForm form;
+    enterKey(form, KeyArray::Grades, key);
+    form.maximum = maximum;
+    form.achieved = achieved;
+    eval::liveEvaluation(form);
+    QCOMPARE(form.result, expected);
 }
 
 SKALIX_TEST_SUITE(TestLiveEvaluation)

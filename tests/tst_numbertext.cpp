@@ -2,6 +2,7 @@
 // Reading and writing numbers as texts with the German decimal comma, and
 // what a field keeps of a pasted text.
 
+#include "arith/decimal.h"
 #include "arith/numbertext.h"
 #include "arith/pastedtext.h"
 
@@ -47,6 +48,12 @@ private slots:
     void roundsHalvesToEven_data();
     void roundsHalvesToEven();
     void hugeTextsStayCheap();
+    void exactProducts_data();
+    void exactProducts();
+    void exactOrder_data();
+    void exactOrder();
+    void exactProductOrder_data();
+    void exactProductOrder();
     void keepsOfPastedTexts_data();
     void keepsOfPastedTexts();
 };
@@ -93,6 +100,7 @@ void TestNumberText::readsNumbers()
     QVERIFY2(read.has_value(), text.substr(0, 40).c_str());
     COMPARE_EXACT(*read, value);
     QVERIFY(numbertext::isNumeric(text));
+    QVERIFY(decimal::read(text).has_value()); // the same texts read exactly
 }
 
 void TestNumberText::rejectsTexts_data()
@@ -141,6 +149,134 @@ void TestNumberText::rejectsTexts()
     QFETCH(std::string, text);
     QVERIFY(!numbertext::read(text).has_value());
     QVERIFY(!numbertext::isNumeric(text));
+    QVERIFY(!decimal::read(text).has_value());
+}
+
+void TestNumberText::exactProducts_data()
+{
+    QTest::addColumn<std::string>("factor");
+    QTest::addColumn<std::string>("by");
+    QTest::addColumn<std::string>("product");
+
+    QTest::newRow("decimals that a double rounds") << "33,2"s
+                                                   << "100"s
+                                                   << "3320"s;
+    QTest::newRow("a product ending in zeros") << "2,5"s
+                                               << "0,4"s
+                                               << "1"s;
+    QTest::newRow("signs") << "-2,5"s
+                           << "4"s
+                           << "-10"s;
+    QTest::newRow("two negatives") << "-0,5"s
+                                   << "-0,5"s
+                                   << "0,25"s;
+    QTest::newRow("zero") << "0,000"s
+                          << "-7"s
+                          << "0"s;
+    QTest::newRow("carries through every limb") << "999999999999999999"s
+                                                << "999999999999999999"s
+                                                << "999999999999999998000000000000000001"s;
+    QTest::newRow("many limbs both sides") << "123456789,123456789"s
+                                           << "987654321,987654321"s
+                                           << "121932631356500531,347203169112635269"s;
+    QTest::newRow("far apart in size")
+        << "1"s + std::string(30, '0') << "0,"s + std::string(29, '0') + '1' << "1"s;
+    QTest::newRow("too small for a double") << "0,"s + std::string(400, '0') + '3' << "3"s
+                                            << "0,"s + std::string(400, '0') + '9';
+}
+
+void TestNumberText::exactProducts()
+{
+    QFETCH(std::string, factor);
+    QFETCH(std::string, by);
+    QFETCH(std::string, product);
+    const decimal::Decimal worked = decimal::product(*decimal::read(factor), *decimal::read(by));
+    QCOMPARE(decimal::compare(worked, *decimal::read(product)), 0);
+    QCOMPARE(decimal::compare(decimal::product(*decimal::read(by), *decimal::read(factor)), worked),
+             0);
+}
+
+void TestNumberText::exactOrder_data()
+{
+    QTest::addColumn<std::string>("lower");
+    QTest::addColumn<std::string>("higher");
+
+    QTest::newRow("beyond a double's digits") << "83"s
+                                              << "83,"s + std::string(30, '0') + '1';
+    QTest::newRow("negative numbers") << "-2"s
+                                      << "-1,99"s;
+    QTest::newRow("negative below zero") << "-0,001"s
+                                         << "0"s;
+    QTest::newRow("zero below positive") << "0"s
+                                         << "0,"s + std::string(400, '0') + '1';
+    QTest::newRow("fewer places") << "9,99"s
+                                  << "10"s;
+    QTest::newRow("same digits, other place") << "1,2"s
+                                              << "12"s;
+    QTest::newRow("digits that are a prefix") << "0,5"s
+                                              << "0,50001"s;
+    QTest::newRow("leading and trailing zeros") << "007,100"s
+                                                << "7,2"s;
+}
+
+// Every pair is compared both ways, and one with itself.
+void TestNumberText::exactOrder()
+{
+    QFETCH(std::string, lower);
+    QFETCH(std::string, higher);
+    const decimal::Decimal low = *decimal::read(lower);
+    const decimal::Decimal high = *decimal::read(higher);
+    QCOMPARE(decimal::compare(low, high), -1);
+    QCOMPARE(decimal::compare(high, low), 1);
+    QCOMPARE(decimal::compare(low, low), 0);
+}
+
+void TestNumberText::exactProductOrder_data()
+{
+    QTest::addColumn<std::string>("a");
+    QTest::addColumn<std::string>("b");
+    QTest::addColumn<std::string>("c");
+    QTest::addColumn<std::string>("d");
+    QTest::addColumn<int>("order"); // of a × b against c × d
+
+    const std::string nineteenNines(19, '9');
+    QTest::newRow("on a limit") << "33,2"s
+                                << "100"s
+                                << "83"s
+                                << "40"s << 0;
+    QTest::newRow("beside a limit by 10^-22") << "33,2"s + std::string(20, '0') + '1' << "100"s
+                                              << "83"s
+                                              << "40"s << 1;
+    QTest::newRow("signs") << "-1"s
+                           << "5"s
+                           << "0"s
+                           << "3"s << -1;
+    QTest::newRow("two negatives equal") << "0,5"s
+                                         << "-0,2"s
+                                         << "-0,1"s
+                                         << "1"s << 0;
+    QTest::newRow("products of 38 digits, 100 times apart")
+        << nineteenNines << nineteenNines << nineteenNines.substr(0, 17) + ',' + "99"
+        << nineteenNines << 1;
+    QTest::newRow("20 digits against 19") << "1"s + std::string(19, '0') << "1"s
+                                          << "1"s + std::string(18, '0') << "10"s << 0;
+    QTest::newRow("far apart places") << "0,"s + std::string(30, '0') + '1' << "3"s
+                                      << "0,"s + std::string(30, '0') + '2' << "1"s << 1;
+    QTest::newRow("tiny against zero") << "0,"s + std::string(400, '0') + '1' << "-1"s
+                                       << "0"s
+                                       << "5"s << -1;
+}
+
+// Each row both ways round.
+void TestNumberText::exactProductOrder()
+{
+    QFETCH(std::string, a);
+    QFETCH(std::string, b);
+    QFETCH(std::string, c);
+    QFETCH(std::string, d);
+    QFETCH(int, order);
+    QCOMPARE(decimal::compareProducts(a, b, c, d), order);
+    QCOMPARE(decimal::compareProducts(c, d, a, b), -order);
 }
 
 void TestNumberText::writesShortestForm_data()

@@ -255,6 +255,14 @@ void TestPresets::resultsUnderEachKey_data()
         {"standard", presets::standardKey, "100", "7", "6,0"},
         {"standard", presets::standardKey, "100", "0", "6,0"},
         {"standard", presets::standardKey, "100", "100,5", ""},
+        // Exactly on a limit, with decimals: the limit's grade.
+        {"standard", presets::standardKey, "40", "33,2", "2,2"}, // 83 %
+        {"standard", presets::standardKey, "5", "4,15", "2,2"},  // 83 %
+        {"standard", presets::standardKey, "5,5", "4,4", "2,4"}, // 80 %
+        {"standard", presets::standardKey, "45", "38,7", "2,0"}, // 86 %
+        {"standard", presets::standardKey, "60", "37,2", "3,6"}, // 62 %
+        {"standard", presets::standardKey, "70", "67,9", "1,2"}, // 97 %
+        {"standard", presets::standardKey, "-50", "-40", "2,4"}, // 80 %
         {"linear", presets::linearKey, "100", "100", "1,0"},
         {"linear", presets::linearKey, "100", "75", "2,2"},
         {"linear", presets::linearKey, "40", "30", "2,2"},
@@ -396,7 +404,7 @@ void TestPresets::calculateFocusesVisibleKey_data()
     QTest::addColumn<std::string>("result");
     QTest::newRow("grade mode") << false << "75"s << "6,0"s;
     QTest::newRow("MSS mode") << true << "75"s << "0"s;
-    QTest::newRow("reached not a number: result kept, focus moves") << false << "x"s << "stale"s;
+    QTest::newRow("reached not a number: result emptied, focus moves") << false << "x"s << ""s;
     // clang-format on
 }
 

@@ -520,10 +520,10 @@ void TestWindow::sliderCoupling()
     QCOMPARE(control<QLineEdit>("Text2")->text(), QStringLiteral("60"));
     QCOMPARE(control<QLineEdit>("Text3")->text(), QStringLiteral("3,6"));
 
-    // A maximum of 0 leaves the last result standing.
+    // A maximum of 0 gives no grade, and none is left standing.
     maximum->setValue(0);
     QCOMPARE(control<QLineEdit>("Text1")->text(), QStringLiteral("0"));
-    QCOMPARE(control<QLineEdit>("Text3")->text(), QStringLiteral("3,6"));
+    QCOMPARE(control<QLineEdit>("Text3")->text(), QString());
 
     maximum->setValue(80);
     QCOMPARE(control<QLineEdit>("Text1")->text(), QStringLiteral("80"));

@@ -175,7 +175,7 @@ async function pastesCells(browser, address) {
     await page.keyboard.up('Control');
     await shows('75', '2,6');
     await paste('45\r\n50\r\n');
-    await shows('45 50', '2,6');
+    await shows('45 50', ''); // no number, so no grade
     // "5" with a line separator after it, pasted between the 1 and the 2 of
     // 12, as the desktop takes it: 152, beyond every limit, so no grade.
     await page.evaluate(() => {

@@ -5,7 +5,8 @@
 // opens with 2,6 and every caption and value whole, in grade and in MSS
 // mode, the caret at the end of the first key field; a reload starts
 // afresh, fields, sliders and grade together; typing 47 as the maximum and
-// 30 as the reached points gives 3,4; every preset and clearing gives its
+// 30 as the reached points gives 3,4, and no grade stays beside points
+// that are no number; every preset and clearing gives its
 // grade, and "Berechnen" and the presets put the focus into the key; the
 // help box opens, closes with OK and with Esc, and gives the focus back; a
 // slider moves by the keyboard; and no page error on the way.
@@ -71,6 +72,13 @@ test('no caption or value is cut', wholeTexts);
 
 test('47 and 30 points give 3,4', async () => {
     await page.typeInto('Text1', '47');
+    await page.typeInto('Text2', '30');
+    await eventually('Text3', result, '3,4');
+});
+
+test('points that are no number leave no grade standing', async () => {
+    await page.typeInto('Text2', '3O'); // a letter O
+    await eventually('Text3', result, '');
     await page.typeInto('Text2', '30');
     await eventually('Text3', result, '3,4');
 });
