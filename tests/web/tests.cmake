@@ -15,13 +15,17 @@ if(NOT NODE)
 endif()
 
 add_test(NAME web_build COMMAND ${PROJECT_SOURCE_DIR}/scripts/web/build.sh)
+# The three engines, from Debian's packages, where they are missing.
+add_test(NAME web_browsers
+         COMMAND ${PROJECT_SOURCE_DIR}/scripts/setup.sh chromium firefox-esr webkit2gtk-driver)
 # The packages of package-lock.json, installed anew only where it changed.
 add_test(NAME web_packages
          COMMAND sh -c "cmp -s package-lock.json node_modules/.skalix-lock ||
                         { npm ci --no-audit --no-fund --loglevel=error &&
                           cp package-lock.json node_modules/.skalix-lock; }"
          WORKING_DIRECTORY ${web_tests})
-set_tests_properties(web_build web_packages PROPERTIES FIXTURES_SETUP web TIMEOUT 1200)
+set_tests_properties(web_build web_browsers web_packages PROPERTIES FIXTURES_SETUP web
+                     TIMEOUT 1200)
 
 add_test(NAME web_differential
          COMMAND ${CMAKE_COMMAND} -DNATIVE=$<TARGET_FILE:differential> -DNODE=${NODE}
@@ -62,6 +66,6 @@ set_tests_properties(${tests} PROPERTIES FIXTURES_REQUIRED web TIMEOUT 400
 foreach(test IN LISTS tests)
     set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT SKALIX_SITE=${SKALIX_WEB_SITE_DIR})
 endforeach()
-set_tests_properties(web_build web_packages ${tests} PROPERTIES LABELS web)
+set_tests_properties(web_build web_browsers web_packages ${tests} PROPERTIES LABELS web)
 set_tests_properties(web_orca_chromium web_orca_firefox web_site_webkit web_file_webkit
                      PROPERTIES LABELS "web;session")
