@@ -41,12 +41,16 @@ std::vector<Case> casesOnLimits(const std::vector<std::int64_t> &limits, std::in
 std::string text(std::int64_t hundredths)
 {
     const std::int64_t size = hundredths < 0 ? -hundredths : hundredths;
-    std::string written = (hundredths < 0 ? "-" : "") + std::to_string(size / 100);
-    const std::int64_t fraction = size % 100;
-    if (fraction % 10 != 0)
-        written += (fraction < 10 ? ",0" : ",") + std::to_string(fraction);
-    else if (fraction != 0)
-        written += ',' + std::to_string(fraction / 10);
+    std::string written = hundredths < 0 ? "-" : "";
+    written += std::to_string(size / 100);
+    const int tenths = int(size % 100 / 10);
+    const int last = int(size % 10);
+    if (tenths != 0 || last != 0) {
+        written += ',';
+        written += char('0' + tenths);
+        if (last != 0)
+            written += char('0' + last);
+    }
     return written;
 }
 
