@@ -3,7 +3,7 @@
 // written) in both modes, each preset through the window, and the core
 // evaluation on the in-memory form, also with scores on a limit and of 0.
 
-#include "support/memoryform.h"
+#include "form/memoryform.h"
 
 #include "eval/liveevaluation.h"
 #include "key/presets.h"

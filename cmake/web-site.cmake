@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Assembles the web site around the page and the module, run after both are
 # made: cmake -DSOURCE_DIR=... -DPAGE_DIR=... -DMODULE=.../skalix.wasm
-# -DSITE_DIR=... -P web-site.cmake
+# -DSITE_DIR=... -DPICTURES=a.jpg,b.gif,... -P web-site.cmake
 #
 # The site: index.html (from the page generator), the style sheet (the
 # page's own rules and those of its controls), the script, the module, the
@@ -45,11 +45,11 @@ function(name_files text_var)
     set(${text_var} "${text}" PARENT_SCOPE)
 endfunction()
 
+string(REPLACE "," ";" pictures "${PICTURES}")
 foreach(path ${MODULE} ${web}/skalix.js
         ${PAGE_DIR}/LiberationSans-Regular.woff2 ${PAGE_DIR}/LiberationSans-Bold.woff2
-        ${SOURCE_DIR}/ui/images/picture1.jpg ${SOURCE_DIR}/ui/images/picture1@2x.jpg
-        ${SOURCE_DIR}/ui/images/image1.gif ${SOURCE_DIR}/ui/images/image1@2x.gif
-        ${dist}/icons/skalix.svg ${dist}/icons/skalix-192.png ${dist}/icons/skalix-512.png)
+        ${pictures} ${dist}/icons/skalix.svg ${dist}/icons/skalix-192.png
+        ${dist}/icons/skalix-512.png)
     add_versioned(${path})
 endforeach()
 

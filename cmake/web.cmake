@@ -24,7 +24,7 @@ target_link_options(skalix PRIVATE -Oz --no-entry -sSTANDALONE_WASM -sMALLOC=emm
                     -sERROR_ON_UNDEFINED_SYMBOLS=0 -sWARN_ON_UNDEFINED_SYMBOLS=0)
 
 # The page generator, a program for Node.js that writes files.
-add_executable(pagegenerator web/pagegenerator.cpp web/pageform.h web/pageform.cpp)
+add_executable(pagegenerator web/pagegenerator.cpp)
 target_link_libraries(pagegenerator PRIVATE skalixform)
 target_link_options(pagegenerator PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
                     # Node.js 18 and later have fetch(), which emscripten 3.1.6
@@ -72,12 +72,13 @@ endforeach()
 set(SKALIX_SITE_DIR ${CMAKE_CURRENT_BINARY_DIR}/site)
 set(site_sources web/skalix.js dist/web/service-worker.js.in cmake/web-site.cmake)
 list(TRANSFORM site_sources PREPEND ${PROJECT_SOURCE_DIR}/)
+string(REPLACE ";" "," pictures "${SKALIX_PICTURE_FILES}")
 add_custom_command(OUTPUT ${SKALIX_SITE_DIR}/index.html
     COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DPAGE_DIR=${page_dir}
-            -DMODULE=$<TARGET_FILE:skalix> -DSITE_DIR=${SKALIX_SITE_DIR}
+            -DMODULE=$<TARGET_FILE:skalix> -DSITE_DIR=${SKALIX_SITE_DIR} -DPICTURES=${pictures}
             -P ${PROJECT_SOURCE_DIR}/cmake/web-site.cmake
     DEPENDS skalix ${page_dir}/index.html ${page_dir}/skalix.css
-            ${page_dir}/manifest.webmanifest ${fonts} ${site_sources}
+            ${page_dir}/manifest.webmanifest ${fonts} ${site_sources} ${SKALIX_PICTURE_FILES}
     VERBATIM)
 install(DIRECTORY ${SKALIX_SITE_DIR}/ DESTINATION .)
 

@@ -40,6 +40,24 @@ std::uint32_t classicRgb(Colour colour)
     return 0;
 }
 
+const std::string &ControlSpec::spokenName() const
+{
+    return accessibleName.empty() ? caption : accessibleName;
+}
+
+double ControlSpec::fontSize() const { return fontPoints > 0 ? fontPoints : kWindowFontPoints; }
+
+Colour ControlSpec::backgroundColour() const
+{
+    return background.value_or(kind == Kind::TextBox ? Colour::WindowBackground
+                                                     : Colour::ButtonFace);
+}
+
+Colour ControlSpec::foregroundColour() const
+{
+    return foreground.value_or(kind == Kind::TextBox ? Colour::WindowText : Colour::ButtonText);
+}
+
 namespace {
 
 constexpr Align kRight = Align::Right;

@@ -70,12 +70,11 @@ struct ControlSpec
     std::string caption; // caption or start text
     std::string picture; // pictures: the image's file in ui/images
     std::string toolTip;
-    std::string accessibleName; // what a screen reader says; empty: the caption
-    double fontPoints = 0;      // 0: the window's font
+    std::string accessibleName; // empty: the caption (spokenName)
+    double fontPoints = 0;      // 0: the window's font (fontSize)
     bool bold = false;
     Align alignment = Align::Left;
-    // Unset: the kind's own, window colours for text boxes, button colours
-    // for labels and buttons.
+    // Unset: the kind's own (backgroundColour, foregroundColour).
     std::optional<Colour> background;
     std::optional<Colour> foreground;
     bool enabled = true;
@@ -84,6 +83,16 @@ struct ControlSpec
     bool number = false; // text boxes: holds a number (a keypad on touch screens)
     int value = 0;       // sliders: start value
     Cell narrow;
+
+    // What both faces make of a row, each asking it rather than working it
+    // out: what a screen reader calls the control (its accessible name, or
+    // else its caption), its font size in points (its own, or else the
+    // window's), and its colours (its own, or else its kind's: window
+    // colours for text boxes, button colours for labels and buttons).
+    const std::string &spokenName() const;
+    double fontSize() const;
+    Colour backgroundColour() const;
+    Colour foregroundColour() const;
 };
 
 inline constexpr int kTwipsPerPixel = 15;

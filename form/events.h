@@ -11,12 +11,29 @@
 
 #include "key/keyform.h"
 
+#include <string>
+
 namespace events {
 
 void Form_Load(KeyForm &form);
 
 // Text1_Change and Text2_Change: a points field's text changed.
 void pointsChanged(KeyForm &form, PointsField field);
+
+// A points field written by the program (a slider's value), for the forms
+// whose fields raise no event of their own when written (the page, the
+// in-memory form; the desktop's line edits raise theirs): where the text
+// changes, `store` writes it and the field's change handler runs, as when
+// it is typed.
+template <typename Store>
+void writePoints(KeyForm &form, PointsField field, const std::string &current,
+                 const std::string &text, Store store)
+{
+    if (current == text)
+        return;
+    store(text);
+    pointsChanged(form, field);
+}
 
 // HScroll1_Change and HScroll2_Change: a slider's value changed.
 void sliderChanged(KeyForm &form, PointsField field, int value);

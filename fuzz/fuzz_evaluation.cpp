@@ -8,7 +8,7 @@
 // Input: the first byte picks the mode (and which fields the texts fill),
 // the rest is split at '\n' into maximum, reached and key field texts.
 
-#include "support/memoryform.h"
+#include "form/memoryform.h"
 
 #include "arith/numbertext.h"
 #include "eval/liveevaluation.h"

@@ -11,8 +11,8 @@
 // grade is most easily wrong, one line for each key and maximum.
 // Use: differential [CASES]
 
+#include "form/memoryform.h"
 #include "support/limitscan.h"
-#include "support/memoryform.h"
 
 #include "arith/numbertext.h"
 #include "arith/pastedtext.h"

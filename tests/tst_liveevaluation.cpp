@@ -2,7 +2,7 @@
 // The live evaluation on an in-memory form: both modes, the silent exits,
 // ties, error tolerance and the inconsistent table.
 
-#include "support/memoryform.h"
+#include "form/memoryform.h"
 
 #include "eval/liveevaluation.h"
 #include "key/presets.h"

@@ -2,7 +2,7 @@
 // The presets and clearing commands on an in-memory form: the keys they
 // write, the mode they leave, the focus, and when they evaluate.
 
-#include "support/memoryform.h"
+#include "form/memoryform.h"
 
 #include "eval/calculate.h"
 #include "key/presets.h"

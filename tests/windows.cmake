@@ -15,11 +15,16 @@ set(SKALIX_WINDOWS_BUILD_DIR ${PROJECT_SOURCE_DIR}/build-windows CACHE PATH
 set(windows_scripts ${PROJECT_SOURCE_DIR}/scripts/windows)
 set(win ${SKALIX_WINDOWS_BUILD_DIR}) # where the static Qt puts every program
 
-add_test(NAME windows_build COMMAND ${windows_scripts}/build.sh)
-set_tests_properties(windows_build PROPERTIES FIXTURES_SETUP windows TIMEOUT 3600)
+# The static Qt must be at hand (cached, or the prebuilt copy): a test never
+# starts its half-hour build.
+add_test(NAME windows_build COMMAND ${windows_scripts}/build.sh --cached-qt)
+set_tests_properties(windows_build PROPERTIES FIXTURES_SETUP windows TIMEOUT 1200
+                     SKIP_RETURN_CODE 77)
 
-foreach(suite numbertext percentagekeys liveevaluation presets numbersasqt helptext window
-              messagebox accessibility screenreader highdpi focusanddrawing badinput)
+foreach(suite IN LISTS core_suites desktop_suites)
+    if(suite IN_LIST session_suites)
+        continue()
+    endif()
     suite_class(tst_${suite} class)
     set(program tst_desktop)
     if(suite IN_LIST core_suites)

@@ -39,26 +39,20 @@ namespace {
 // Whether a row's text is large as WCAG counts it: 18 pt, or 14 pt bold.
 bool isLargeText(const ControlSpec &row)
 {
-    return row.fontPoints >= 18 || (row.bold && row.fontPoints >= 14);
+    return row.fontSize() >= 18 || (row.bold && row.fontSize() >= 14);
 }
 
 // Gives the widget the row's colours in the two palette roles its kind
-// paints with, or where the row names none the kind's own: window colours
-// for text boxes, button colours for labels. Set for every colour group, so
-// a disabled control (Text3) stays readable. Where the desktop's colours
-// would make the text unreadable, readableColours falls back to the classic
-// pair.
+// paints with. Set for every colour group, so a disabled control (Text3)
+// stays readable. Where the desktop's colours would make the text
+// unreadable, readableColours falls back to the classic pair.
 void setColours(QWidget *widget, const ControlSpec &row, QPalette::ColorRole backgroundRole,
                 QPalette::ColorRole foregroundRole)
 {
-    const bool textBox = row.kind == Kind::TextBox;
-    const Colour background =
-        row.background.value_or(textBox ? Colour::WindowBackground : Colour::ButtonFace);
-    const Colour foreground =
-        row.foreground.value_or(textBox ? Colour::WindowText : Colour::ButtonText);
     QPalette palette = widget->palette();
-    const TextColours colours = readableColours(
-        background, foreground, palette, isLargeText(row) ? contrast::kLargeText : contrast::kText);
+    const TextColours colours =
+        readableColours(row.backgroundColour(), row.foregroundColour(), palette,
+                        isLargeText(row) ? contrast::kLargeText : contrast::kText);
     palette.setColor(backgroundRole, colours.background);
     palette.setColor(foregroundRole, colours.text);
     widget->setPalette(palette);
@@ -172,14 +166,12 @@ QWidget *createControl(const ControlSpec &row, QWidget *parent)
     widget->setGeometry(row.place.left / kTwipsPerPixel, row.place.top / kTwipsPerPixel,
                         row.place.width / kTwipsPerPixel, row.place.height / kTwipsPerPixel);
     // Controls in the window's font inherit it from the window.
-    const double points = row.fontPoints > 0 ? row.fontPoints : kWindowFontPoints;
-    if (points != kWindowFontPoints || row.bold)
-        widget->setFont(windowFont(points, row.bold));
+    if (row.fontSize() != kWindowFontPoints || row.bold)
+        widget->setFont(windowFont(row.fontSize(), row.bold));
     setCaption(widget, QString::fromStdString(row.caption));
     if (!row.toolTip.empty())
         widget->setToolTip(QString::fromStdString(row.toolTip));
-    widget->setAccessibleName(
-        QString::fromStdString(row.accessibleName.empty() ? row.caption : row.accessibleName));
+    widget->setAccessibleName(QString::fromStdString(row.spokenName()));
     widget->setEnabled(row.enabled);
     widget->setVisible(row.visible);
     return widget;

@@ -21,19 +21,19 @@
 //   OUTPUT     the folder to write into: index.html, skalix.css,
 //              manifest.webmanifest, characters.txt (every character the
 //              page may show but what is typed, for the font) and for the
-//              tests names.json (every control that takes input, with what
-//              a screen reader calls it on the desktop)
+//              tests names.json (every control, with what a screen reader
+//              calls it on the desktop and the colours it is drawn in)
 //   PAGE       web/index.html.in
 //   STYLESHEET web/skalix.css, the page's own rules; the controls' rules
 //              follow them
 //   MANIFEST   dist/web/manifest.webmanifest.in
 // In the templates, @SKALIX_...@ markers are filled in (see fill()).
 
-#include "pageform.h"
-
 #include "form/controltable.h"
 #include "form/events.h"
 #include "form/helptext.h"
+#include "form/memoryform.h"
+#include "webform.h"
 
 #include "arith/percentagekeys.h"
 #include "eval/liveevaluation.h"
@@ -128,11 +128,6 @@ const char *kindClass(Kind kind)
     return "";
 }
 
-const std::string &spokenName(const ControlSpec &row)
-{
-    return row.accessibleName.empty() ? row.caption : row.accessibleName;
-}
-
 // "picture1.jpg" -> "picture1@2x.jpg", the form for screens of twice the
 // density.
 std::string doubleSize(const std::string &file)
@@ -158,7 +153,7 @@ int extraHeight(const ControlSpec &row)
 // the start's grade that the page was made with. Browsers are kept from
 // filling fields from their memory of a page reloaded (autocomplete off),
 // which would put points beside a grade they do not give.
-std::string element(const ControlSpec &row, const web::PageForm &start, int narrowPlace)
+std::string element(const ControlSpec &row, const MemoryForm &start, int narrowPlace)
 {
     std::ostringstream out;
     const std::string name = escaped(row.name);
@@ -195,13 +190,13 @@ std::string element(const ControlSpec &row, const web::PageForm &start, int narr
 
     switch (row.kind) {
     case Kind::Button:
-        if (!row.accessibleName.empty() && row.accessibleName != row.caption)
-            out << " aria-label=\"" << escaped(row.accessibleName) << '"';
+        if (row.spokenName() != row.caption)
+            out << " aria-label=\"" << escaped(row.spokenName()) << '"';
         out << '>' << escaped(row.caption);
         break;
     case Kind::TextBox:
         out << " type=\"text\" value=\"" << escaped(start.text(row.name)) << "\" aria-label=\""
-            << escaped(spokenName(row)) << "\" autocomplete=\"off\" spellcheck=\"false\"";
+            << escaped(row.spokenName()) << "\" autocomplete=\"off\" spellcheck=\"false\"";
         if (row.number)
             out << " inputmode=\"decimal\"";
         // A field that is disabled on the window shows its text and takes no
@@ -213,14 +208,14 @@ std::string element(const ControlSpec &row, const web::PageForm &start, int narr
     case Kind::ScrollBar:
         out << " type=\"range\" min=\"" << controls::kSliderMinimum << "\" max=\""
             << controls::kSliderMaximum << "\" step=\"1\" value=\"" << row.value
-            << "\" aria-label=\"" << escaped(spokenName(row)) << "\" autocomplete=\"off\">";
+            << "\" aria-label=\"" << escaped(row.spokenName()) << "\" autocomplete=\"off\">";
         break;
     case Kind::Picture:
     case Kind::Image:
         out << " src=\"{{" << row.picture << "}}\" srcset=\"{{" << doubleSize(row.picture)
             << "}} 2x\" width=\"" << row.place.width / controls::kTwipsPerPixel << "\" height=\""
             << row.place.height / controls::kTwipsPerPixel << "\" alt=\""
-            << escaped(spokenName(row)) << "\">";
+            << escaped(row.spokenName()) << "\">";
         break;
     case Kind::Shape:
     case Kind::Panel:
@@ -229,11 +224,11 @@ std::string element(const ControlSpec &row, const web::PageForm &start, int narr
         break;
     case Kind::Label:
         out << '>';
-        if (row.accessibleName.empty() || row.accessibleName == row.caption)
+        if (row.spokenName() == row.caption)
             out << escaped(row.caption);
         else
             out << "<span aria-hidden=\"true\">" << escaped(row.caption)
-                << "</span><span class=\"sr-only\">" << escaped(row.accessibleName) << "</span>";
+                << "</span><span class=\"sr-only\">" << escaped(row.spokenName()) << "</span>";
         break;
     }
     if (tag)
@@ -241,16 +236,22 @@ std::string element(const ControlSpec &row, const web::PageForm &start, int narr
     return out.str();
 }
 
+// Whether the page draws a control in colours of its own: text boxes,
+// labels and buttons; the rest show pictures or frames.
+bool hasColours(const ControlSpec &row)
+{
+    return row.kind == Kind::TextBox || row.kind == Kind::Label || row.kind == Kind::Button;
+}
+
 // A control's rule; stacked as on the window, by its place in the table.
 std::string rule(const ControlSpec &row, std::size_t stackIndex)
 {
     std::ostringstream out;
-    const double points = row.fontPoints > 0 ? row.fontPoints : controls::kWindowFontPoints;
     out << selector(row.name) << "{--x:" << pixels(row.place.left)
         << ";--y:" << pixels(row.place.top) << ";--w:" << pixels(row.place.width)
         << ";--h:" << pixels(row.place.height) << ";--row:" << row.narrow.row
         << ";--col:" << row.narrow.column << ";--rows:" << row.narrow.rows
-        << ";--cols:" << row.narrow.columns << ";--f:" << controls::pointsToPixels(points)
+        << ";--cols:" << row.narrow.columns << ";--f:" << controls::pointsToPixels(row.fontSize())
         << "px;z-index:" << stackIndex;
     if (extraHeight(row) > 0)
         out << ";--extra:" << extraHeight(row) << "px";
@@ -258,14 +259,9 @@ std::string rule(const ControlSpec &row, std::size_t stackIndex)
         out << ";font-weight:700";
     if (row.alignment != controls::Align::Left)
         out << ";text-align:" << (row.alignment == controls::Align::Centre ? "center" : "right");
-    const bool textBox = row.kind == Kind::TextBox;
-    if (row.kind == Kind::TextBox || row.kind == Kind::Label || row.kind == Kind::Button) {
-        using controls::Colour;
-        out << ";background:"
-            << hex(row.background.value_or(textBox ? Colour::WindowBackground : Colour::ButtonFace))
-            << ";color:"
-            << hex(row.foreground.value_or(textBox ? Colour::WindowText : Colour::ButtonText));
-    }
+    if (hasColours(row))
+        out << ";background:" << hex(row.backgroundColour())
+            << ";color:" << hex(row.foregroundColour());
     out << "}\n";
     return out.str();
 }
@@ -341,18 +337,34 @@ std::map<const ControlSpec *, int> narrowPlaces(const std::vector<const ControlS
     return places;
 }
 
-// [{"name": "Text1", "kind": "text", "spoken": "Maximalpunkte", "shown": true}, ...]
-std::string spokenNames(const web::PageForm &start)
+// Every control as the tests check the page against the table:
+// [{"name": "Text1", "kind": "text", "spoken": "Maximalpunkte", "shown": true,
+//   "background": "#ffffff", "color": "#000000"}, ...]
+std::string controlsJson(const MemoryForm &start)
 {
     std::string json = "[";
     for (const ControlSpec &row : controls::controlTable()) {
-        if (row.kind != Kind::Button && row.kind != Kind::TextBox && row.kind != Kind::ScrollBar)
-            continue;
         json += std::string(json.size() > 1 ? ",\n" : "") + "{\"name\": \"" + row.name
-                + "\", \"kind\": \"" + kindClass(row.kind) + "\", \"spoken\": \"" + spokenName(row)
-                + "\", \"shown\": " + (start.visible(row.name) ? "true" : "false") + "}";
+                + "\", \"kind\": \"" + kindClass(row.kind) + "\", \"spoken\": \"" + row.spokenName()
+                + "\", \"shown\": " + (start.visible(row.name) ? "true" : "false");
+        if (hasColours(row))
+            json += ", \"background\": \"" + hex(row.backgroundColour()) + "\", \"color\": \""
+                    + hex(row.foregroundColour()) + '"';
+        json += '}';
     }
     return json + "]\n";
+}
+
+// The numbers the module names controls by, for the page's script:
+// "1:Text1 2:Text2 ... 4:Text4() ...", an array's name with "()".
+std::string controlNumbers()
+{
+    std::string numbers;
+    for (const web::ControlName &entry : web::kControlNames) {
+        numbers += (numbers.empty() ? "" : " ") + std::to_string(int(entry.control)) + ':'
+                   + entry.name + (entry.array ? "()" : "");
+    }
+    return numbers;
 }
 
 // The screens that show the window as laid out, as a media query.
@@ -422,10 +434,10 @@ int main(int argc, char **argv)
         std::cerr << "Use: pagegenerator OUTPUT PAGE STYLESHEET MANIFEST\n";
         return 2;
     }
-    web::PageForm start;
+    MemoryForm start;
     events::Form_Load(start);
-    if (!start.messages().empty()) {
-        std::cerr << "The start-up showed a message: " << start.messages().front() << '\n';
+    if (!start.messages.empty()) {
+        std::cerr << "The start-up showed a message: " << start.messages.front() << '\n';
         return 1;
     }
 
@@ -442,7 +454,8 @@ int main(int argc, char **argv)
 
     const std::vector<std::pair<std::string, std::string>> values{
         {"@SKALIX_TITLE@", escaped(controls::kWindowTitle)},
-        {"@SKALIX_FOCUS@", escaped(start.focused())},
+        {"@SKALIX_FOCUS@", escaped(start.focusedName())},
+        {"@SKALIX_CONTROL_NUMBERS@", controlNumbers()},
         {"@SKALIX_CONTROLS@", controls},
         {"@SKALIX_WIDE_SCREEN@", wideScreen()},
         {"@SKALIX_PAUSE_MS@", std::to_string(announcement::kPauseMs)},
@@ -456,7 +469,7 @@ int main(int argc, char **argv)
     write(output + "/skalix.css",
           fill(read(argv[3]), values) + "\n/* The controls, from the control table. */\n" + rules);
     write(output + "/manifest.webmanifest", fill(read(argv[4]), values));
-    write(output + "/names.json", spokenNames(start));
+    write(output + "/names.json", controlsJson(start));
     // What the page shows in its own font: its texts, and what the program
     // says in its messages.
     write(output + "/characters.txt", pageText + helpText()

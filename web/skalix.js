@@ -28,11 +28,15 @@
     // --- The controls, as the module names them ---------------------------
 
     // Text1, Text2, Text3 by number; the arrays Text4, Text5 and Label8 by
-    // number and index.
+    // number and index. The page names the numbers ("4:Text4() ..."), as
+    // the module has them (web/webform.h).
+    const controlNames = new Map(form.dataset.controls.split(' ').map((entry) => {
+        const [number, name] = entry.split(':');
+        return [Number(number), name];
+    }));
     function control(number, index) {
-        if (number === 8)
-            return byId(`Label8(${index})`);
-        return byId(number >= 4 ? `Text${number}(${index})` : `Text${number}`);
+        const name = controlNames.get(number);
+        return byId(name.endsWith('()') ? `${name.slice(0, -2)}(${index})` : name);
     }
 
     const bytes = (pointer, length) => new Uint8Array(module.memory.buffer, pointer, length);

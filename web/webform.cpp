@@ -38,15 +38,12 @@ std::string WebForm::resultText() const { return textOf(Control::Text3); }
 
 void WebForm::setResultText(const std::string &text) { setTextOf(Control::Text3, 0, text); }
 
-// A field's text set by a script raises no event in a page: the change
-// handler runs here, as on the window, where the text changes.
+// A field's text set by a script raises no event in a page.
 void WebForm::setPointsText(PointsField field, const std::string &text)
 {
     const Control control = field == PointsField::Maximum ? Control::Text1 : Control::Text2;
-    if (textOf(control) == text)
-        return;
-    setTextOf(control, 0, text);
-    events::pointsChanged(*this, field);
+    events::writePoints(*this, field, textOf(control), text,
+                        [control](const std::string &written) { setTextOf(control, 0, written); });
 }
 
 std::string WebForm::keyText(KeyArray array, int index) const

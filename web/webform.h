@@ -15,6 +15,20 @@ namespace web {
 // Label8 by theirs, with an index.
 enum class Control { Text1 = 1, Text2 = 2, Text3 = 3, Text4 = 4, Text5 = 5, Label8 = 8 };
 
+// The names behind the numbers. The page generator writes them into the
+// page (data-controls), where the page's script reads them.
+struct ControlName
+{
+    Control control;
+    const char *name;
+    bool array;
+};
+inline constexpr ControlName kControlNames[] = {
+    {Control::Text1, "Text1", false}, {Control::Text2, "Text2", false},
+    {Control::Text3, "Text3", false}, {Control::Text4, "Text4", true},
+    {Control::Text5, "Text5", true},  {Control::Label8, "Label8", true},
+};
+
 class WebForm final : public KeyForm
 {
 public:

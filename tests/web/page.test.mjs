@@ -3,6 +3,7 @@
 // reader is given and lets the tests play phone, network and time:
 //   - the accessibility tree: every field, slider and button named as on
 //     the desktop, the grade readable;
+//   - every field, label and button in the colours of the control table;
 //   - axe-core: no violation of a WCAG 2.2 A or AA rule, on a wide and on a
 //     phone screen, in grade and in MSS mode;
 //   - a phone (360 × 740, touch), 320 pixels wide, turned to landscape,
@@ -27,7 +28,7 @@
 //     sliders;
 //   - on the grid of small screens the focus goes in reading order.
 // SKALIX_SITE names the site's folder, SKALIX_NAMES what the page generator
-// wrote of the controls' names (names.json).
+// wrote of the controls' names and colours (names.json).
 import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
@@ -69,7 +70,7 @@ async function accessibleNamesAsOnDesktop(browser, address) {
     const page = await openPage(browser, address);
     const nodes = flatten(await page.accessibility.snapshot({ interestingOnly: false }));
     const missing = [];
-    for (const control of names.filter((c) => c.shown)) {
+    for (const control of names.filter((c) => c.shown && roles[c.kind])) {
         if (!nodes.some((node) => roles[control.kind].includes(node.role) && node.name === control.spoken))
             missing.push(`${control.name} (${control.kind} "${control.spoken}")`);
     }
@@ -78,6 +79,23 @@ async function accessibleNamesAsOnDesktop(browser, address) {
     const grade = nodes.find((node) => node.name === 'Erreichte Note' && node.role === 'textbox');
     if (grade?.value !== '2,6' || !grade.readonly)
         throw new Error(`the grade reads ${JSON.stringify(grade)}`);
+    await page.browserContext().close();
+}
+
+// The colours the control table gives each control, as the page shows
+// them where it shows the window as laid out.
+async function coloursOfTheTable(browser, address) {
+    const page = await openPage(browser, address);
+    const shown = await page.evaluate((controls) => controls.map(({ name }) => {
+        const style = getComputedStyle(document.getElementById(name));
+        return `${name} ${style.backgroundColor} ${style.color}`;
+    }), names.filter((c) => c.background));
+    const rgb = (hex) => `rgb(${[1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16)).join(', ')})`;
+    const expected = names.filter((c) => c.background)
+        .map((c) => `${c.name} ${rgb(c.background)} ${rgb(c.color)}`);
+    const differ = shown.filter((line, i) => line !== expected[i]);
+    if (differ.length)
+        throw new Error(`not in the table's colours: ${differ.join('; ')}`);
     await page.browserContext().close();
 }
 
@@ -463,6 +481,7 @@ after(async () => {
 });
 
 test('every field, slider and button is named as on the desktop', () => accessibleNamesAsOnDesktop(browser, address));
+test('every field, label and button is in the colours of the control table', () => coloursOfTheTable(browser, address));
 test('axe-core finds no WCAG 2.2 A or AA violation on a wide screen', () => noAxeViolations(browser, address, { width: 800, height: 760 }, 'wide'));
 test('axe-core finds no WCAG 2.2 A or AA violation on a phone', () => noAxeViolations(browser, address, phone, 'phone'));
 test('on a phone: no scrolling sideways, targets, keypad, text whole and large enough, a tap and typing', () => fitsThePhone(browser, address));

@@ -2,9 +2,11 @@
 #pragma once
 // A plain in-memory stand-in for the window: the texts and visibility flags
 // the logic works on, the focus it moved last, the messages it showed and
-// what it told a screen reader.
-// Starts as the window does before its load handler runs: maximum "100",
-// reached "75", grade mode, every key field empty.
+// what it told a screen reader. The page generator runs the start-up on it
+// and makes the page from what it then holds; the tests run the logic on
+// it without a display.
+// Starts as the control table starts the window before its load handler
+// runs: maximum "100", reached "75", grade mode, every key field empty.
 
 #include "key/keyform.h"
 #include "key/keytable.h"
@@ -29,13 +31,20 @@ public:
     std::optional<std::pair<KeyArray, int>> focus;
     std::vector<std::string> messages;
     std::vector<std::string> announcements;
-    int evaluations = 0;
+    int evaluations = 0; // runs of evaluate(): Text2_Change called by a command
     bool closed = false;
 
     MemoryForm();
 
     // Grade mode or MSS mode, as the mode switches leave it.
     void setMode(KeyArray visible);
+
+    // Any control's text and visibility by its name ("Text4(3)"), as the
+    // control table starts those the logic never changes; the name of the
+    // control the focus was moved to, or none.
+    std::string text(const std::string &name) const;
+    bool visible(const std::string &name) const;
+    std::string focusedName() const;
 
     std::string maximumText() const override { return maximum; }
     std::string achievedText() const override { return achieved; }
