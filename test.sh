@@ -51,7 +51,7 @@ scripts/check-format.sh
 stage "Build and test (labels desktop and session)"
 cmake --preset default >/dev/null
 cmake --build --preset default
-run_tests default --label-exclude 'web|windows'
+run_tests default
 
 stage "Debian package, checked by lintian"
 rm -f build-release/skalix_*.deb

@@ -6,7 +6,10 @@
 # mingw-w64 compilers: about 26 minutes on two cores. The result is kept in
 # a cache folder outside the repository, and a prebuilt copy of the very
 # same build is taken instead when one is at hand (../shared/windows/
-# beside the project) and its checksum matches.
+# beside the project) and its checksum matches. With --cached-only (the
+# windows tests) it never builds: without a Qt at hand it says so and
+# exits with 77, the tests' code for "skipped".
+# Usage: scripts/windows/static-qt.sh [--cached-only]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -18,6 +21,11 @@ cache=${SKALIX_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/skalix-windows}
 prefix=$cache/qt-$debian_version-win64-static
 
 use_cached_or_prebuilt "$prefix" "$prebuilt" "$prebuilt_sha256" && exit 0
+if [ "${1:-}" = "--cached-only" ]; then
+    echo "SKIPPED: no static Qt for Windows at hand; scripts/windows/static-qt.sh makes one" \
+        "(about half an hour)" >&2
+    exit 77
+fi
 
 log "Static Qt: building it from Debian's qt6-base $debian_version (about half an hour)"
 "$root/scripts/setup.sh" ninja-build curl xz-utils qt6-base-dev-tools \
