@@ -65,12 +65,15 @@ void TestAccessibility::spokenNames_data()
     QTest::newRow("15 points") << "Text5(0)" << "Obergrenze für 15 Punkte";
     QTest::newRow("12 points") << "Text5(3)" << "Obergrenze für 12 Punkte";
     QTest::newRow("1 point") << "Text5(14)" << "Obergrenze für 1 Punkt";
+    QTest::newRow("0 points") << "Text5(15)" << "Obergrenze für 0 Punkte";
     QTest::newRow("maximum") << "Text1" << "Maximalpunkte";
     QTest::newRow("reached") << "Text2" << "Erreichte Punkte";
     QTest::newRow("result") << "Text3" << "Erreichte Note";
     QTest::newRow("help button") << "Command5" << "Hilfe";
     QTest::newRow("button caption") << "Command8" << "Berechnen";
     QTest::newRow("points caption") << "Label8(49)" << "15 Punkte";
+    QTest::newRow("points caption 1") << "Label8(54)" << "1 Punkt";
+    QTest::newRow("points caption 0") << "Label8(33)" << "0 Punkte";
     // clang-format on
 }
 

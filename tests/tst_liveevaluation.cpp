@@ -5,6 +5,7 @@
 #include "form/memoryform.h"
 
 #include "eval/liveevaluation.h"
+#include "key/announcement.h"
 #include "key/presets.h"
 
 #include "support/limitscan.h"
@@ -65,6 +66,7 @@ void checkEvaluation(KeyArray array)
 
     QCOMPARE(form.result, expected == kEndsEarly ? std::string() : expected);
     QCOMPARE(reachedEnd, expected != kEndsEarly);
+    QCOMPARE(form.announcements.size(), std::size_t(1)); // every run tells what it shows
     QVERIFY(form.messages.empty());
     QCOMPARE(form.grades, before.grades);
     QCOMPARE(form.mss, before.mss);
@@ -87,6 +89,8 @@ private slots:
     void modeIsToldByElementZero();
     void inconsistentTableShowsMessage();
     void hugeTextsInEveryField();
+    void toldToAScreenReader_data();
+    void toldToAScreenReader();
     void scoresOnAndBesideLimits_data();
     void scoresOnAndBesideLimits();
     void exactWhereDoublesAreNot_data();
@@ -272,6 +276,40 @@ void TestLiveEvaluation::hugeTextsInEveryField()
     form.result = kPrevious;
     eval::liveEvaluation(form);
     QCOMPARE(form.result, std::string("1,0")); // the only readable field is the top
+}
+
+void TestLiveEvaluation::toldToAScreenReader_data()
+{
+    QTest::addColumn<bool>("mssMode");
+    QTest::addColumn<std::string>("result");
+    QTest::addColumn<std::string>("words");
+
+    QTest::newRow("a grade") << false << "3,6"s
+                             << "Note 3,6"s;
+    QTest::newRow("the best grade") << false << "1,0"s
+                                    << "Note 1,0"s;
+    QTest::newRow("no grade") << false << ""s
+                              << "Keine Note"s;
+    QTest::newRow("0 points") << true << "0"s
+                              << "0 Punkte"s;
+    QTest::newRow("1 point") << true << "1"s
+                             << "1 Punkt"s;
+    QTest::newRow("2 points") << true << "2"s
+                              << "2 Punkte"s;
+    QTest::newRow("15 points") << true << "15"s
+                               << "15 Punkte"s;
+    QTest::newRow("no points") << true << ""s
+                               << "Keine Note"s;
+}
+
+void TestLiveEvaluation::toldToAScreenReader()
+{
+    QFETCH(bool, mssMode);
+    QFETCH(std::string, result);
+    QFETCH(std::string, words);
+    MemoryForm form;
+    form.setMode(mssMode ? KeyArray::Mss : KeyArray::Grades);
+    QCOMPARE(announcement::words(form, result), words);
 }
 
 void TestLiveEvaluation::scoresOnAndBesideLimits_data()

@@ -80,14 +80,16 @@ echo "== The help: its text read once"
 help_read_once tab_until Hilfe
 
 echo "== The MSS preset: the field it moves the focus to, then the points"
+# 60 of 100 points, 60 %, earn 7 MSS points: the standard MSS key's limit
+# of 7 points is 63, that of 6 points 59.
 tab_until 'Standard MSS' >/dev/null || exit 1
 from=$(log_mark)
 xdotool key space
-heard '[0-9]+ Punkte?\.?$' "$from" >/dev/null || exit 1
+heard '(^|[^0-9])7 Punkte\.?$' "$from" >/dev/null || exit 1
 said=$(spoken_since "$from")
 echo "$said"
 field=$(grep -n 'Obergrenze für 15 Punkte' <<<"$said" | head -n 1 | cut -d: -f1)
-points=$(grep -nE '[0-9]+ Punkte?\.?$' <<<"$said" | grep -v Obergrenze | head -n 1 | cut -d: -f1)
+points=$(grep -nE '(^|[^0-9])7 Punkte\.?$' <<<"$said" | grep -v Obergrenze | head -n 1 | cut -d: -f1)
 [ -n "$field" ] || fail "the field the preset moved the focus to was not spoken"
 [ "$field" -lt "$points" ] || fail "the points were spoken before the field"
 echo "PASS"

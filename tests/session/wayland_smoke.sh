@@ -12,8 +12,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/session.sh"
 
 require weston
-/usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
-    skip "python3-pyatspi is not installed"
+/usr/bin/python3 -c "import dogtail" 2>/dev/null ||
+    skip "python3-dogtail is not installed"
 in_own_session "$@"
 work=$(mktemp -d)
 trap cleanup EXIT
