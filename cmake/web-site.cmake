@@ -61,9 +61,19 @@ file(MAKE_DIRECTORY ${PAGE_DIR}/named)
 file(WRITE ${PAGE_DIR}/named/skalix.css "${style}")
 add_versioned(${PAGE_DIR}/named/skalix.css)
 
+# The page names its build: a checksum of the page itself, with every file
+# it names by its checksummed name, so that it changes with any change of
+# the page or a file it loads. A page shown from a browser's cache compares
+# it with the server's copy (web/skalix.js).
+set(name_build SKALIX-BUILD)
 foreach(name index.html manifest.webmanifest)
     file(READ ${PAGE_DIR}/${name} text)
     name_files(text)
+    if(name STREQUAL "index.html")
+        string(SHA256 build "${text}")
+        string(SUBSTRING ${build} 0 16 build)
+        string(REPLACE "SKALIX-BUILD" "${build}" text "${text}")
+    endif()
     file(WRITE ${SITE_DIR}/${name} "${text}")
 endforeach()
 

@@ -32,7 +32,8 @@ target_link_options(pagegenerator PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXI
                     -sWASM_ASYNC_COMPILATION=0)
 find_program(NODE node REQUIRED)
 set(page_dir ${CMAKE_CURRENT_BINARY_DIR}/page)
-target_compile_definitions(pagegenerator PRIVATE SKALIX_DESCRIPTION="${PROJECT_DESCRIPTION}")
+target_compile_definitions(pagegenerator PRIVATE SKALIX_DESCRIPTION="${PROJECT_DESCRIPTION}"
+                           SKALIX_VERSION="${PROJECT_VERSION}")
 set(page_templates web/index.html.in web/skalix.css dist/web/manifest.webmanifest.in)
 list(TRANSFORM page_templates PREPEND ${PROJECT_SOURCE_DIR}/)
 add_custom_command(

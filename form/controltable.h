@@ -83,6 +83,10 @@ struct ControlSpec
     bool number = false; // text boxes: holds a number (a keypad on touch screens)
     int value = 0;       // sliders: start value
     Cell narrow;
+    // On such a screen held sideways (a phone in landscape), where the
+    // place differs: the points and the grade side by side at the top, so
+    // that the grade is in the first screen.
+    std::optional<Cell> landscape;
 
     // What both faces make of a row, each asking it rather than working it
     // out: what a screen reader calls the control (its accessible name, or
@@ -91,6 +95,7 @@ struct ControlSpec
     // colours for text boxes, button colours for labels and buttons).
     const std::string &spokenName() const;
     double fontSize() const;
+    Cell landscapeCell() const { return landscape.value_or(narrow); }
     Colour backgroundColour() const;
     Colour foregroundColour() const;
 };

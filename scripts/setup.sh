@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages Skalix needs to build and test, when they are missing.
-# Usage: scripts/setup.sh [extra-package ...]
+# Installs the Debian packages Skalix needs to build and test, when they are missing:
+# those of the desktop build and the extra ones named, or with --only the
+# named ones alone (the web build, which needs no Qt).
+# Usage: scripts/setup.sh [--only] [extra-package ...]
 set -euo pipefail
 
 packages=(cmake g++ make ninja-build pkg-config qt6-base-dev qt6-wayland qt6-translations-l10n
-          libfast-float-dev libfmt-dev fonts-liberation2 fonts-dejavu-core "$@")
+          libfast-float-dev libfmt-dev fonts-liberation2 fonts-dejavu-core)
+if [ "${1:-}" = "--only" ]; then
+    packages=()
+    shift
+fi
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

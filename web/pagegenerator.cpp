@@ -147,12 +147,13 @@ int extraHeight(const ControlSpec &row)
     return target ? std::max(0, kLeastTarget - row.place.height / controls::kTwipsPerPixel) : 0;
 }
 
-// A control as an element of the page. What takes input stands out of use
-// (disabled) until the page's script has the program running: where it
-// cannot run (no script, a module refused), nothing can be typed beside
-// the start's grade that the page was made with. Browsers are kept from
-// filling fields from their memory of a page reloaded (autocomplete off),
-// which would put points beside a grade they do not give.
+// A control as an element of the page. Its fields take what is typed from
+// the moment they are on screen, as on any page; what is typed before the
+// program runs is evaluated once it does. Buttons and sliders stand out of
+// use (disabled) until then: what they do is the program's. Browsers are
+// kept from filling fields from their memory of a page reloaded
+// (autocomplete off), which would put points beside a grade they do not
+// give.
 std::string element(const ControlSpec &row, const MemoryForm &start, int narrowPlace)
 {
     std::ostringstream out;
@@ -185,7 +186,8 @@ std::string element(const ControlSpec &row, const MemoryForm &start, int narrowP
     if (!row.toolTip.empty())
         out << " title=\"" << escaped(row.toolTip) << '"';
     out << " data-narrow=\"" << narrowPlace << '"';
-    if (row.kind == Kind::Button || row.kind == Kind::TextBox || row.kind == Kind::ScrollBar)
+    if (row.kind == Kind::Button || row.kind == Kind::ScrollBar
+        || (row.kind == Kind::TextBox && !row.enabled))
         out << " disabled";
 
     switch (row.kind) {
@@ -251,8 +253,10 @@ std::string rule(const ControlSpec &row, std::size_t stackIndex)
         << ";--y:" << pixels(row.place.top) << ";--w:" << pixels(row.place.width)
         << ";--h:" << pixels(row.place.height) << ";--row:" << row.narrow.row
         << ";--col:" << row.narrow.column << ";--rows:" << row.narrow.rows
-        << ";--cols:" << row.narrow.columns << ";--f:" << controls::pointsToPixels(row.fontSize())
-        << "px;z-index:" << stackIndex;
+        << ";--cols:" << row.narrow.columns << ";--lrow:" << row.landscapeCell().row
+        << ";--lcol:" << row.landscapeCell().column << ";--lrows:" << row.landscapeCell().rows
+        << ";--lcols:" << row.landscapeCell().columns
+        << ";--f:" << controls::pointsToPixels(row.fontSize()) << "px;z-index:" << stackIndex;
     if (extraHeight(row) > 0)
         out << ";--extra:" << extraHeight(row) << "px";
     if (row.bold)
@@ -462,6 +466,7 @@ int main(int argc, char **argv)
         {"@SKALIX_WINDOW_COLOUR@", hex(controls::Colour::ButtonFace)},
         {"@SKALIX_PAGE_COLOUR@", hex(kPageColour)},
         {"@SKALIX_DESCRIPTION@", SKALIX_DESCRIPTION},
+        {"@SKALIX_VERSION@", SKALIX_VERSION},
     };
     const std::string output = argv[1];
     const std::string pageText = fill(read(argv[2]), values);

@@ -9,10 +9,12 @@
 // grid's order on small screens, the copy kept for offline use and a new
 // version taken as soon as it is there.
 //
-// The page comes with its controls out of use (disabled): they are taken
-// into use once the module runs, so that nothing is typed or clicked that
-// the program does not answer. Where it cannot run, they stay so, and the
-// page says why.
+// The page's fields take what is typed from the moment they are shown, as
+// on any page; what they hold when the module runs is what it evaluates
+// first, so the grade shown belongs to the points shown. Buttons and
+// sliders come out of use (disabled) and are taken into use once the
+// module runs; nothing clicked before is replayed. Where the program
+// cannot run, every control is taken out of use, and the page says why.
 'use strict';
 
 (() => {
@@ -151,9 +153,10 @@
         button.addEventListener('click', () => module.click(number));
     }
 
-    // Only the two points fields have a change handler, on every change.
+    // Only the two points fields have a change handler, on every change;
+    // what is typed before the module runs is evaluated when it does.
     for (const number of [1, 2])
-        byId(`Text${number}`).addEventListener('input', () => module.change(number));
+        byId(`Text${number}`).addEventListener('input', () => module?.change(number));
 
     // A slider's value counts when it is set: by a key, a click, or the end
     // of a drag.
@@ -174,7 +177,7 @@
     }
 
     form.addEventListener('beforeinput', (event) => {
-        if (event.inputType !== 'insertFromPaste' && event.inputType !== 'insertFromDrop')
+        if (!module || (event.inputType !== 'insertFromPaste' && event.inputType !== 'insertFromDrop'))
             return;
         const pasted = event.dataTransfer?.getData('text/plain') ?? event.data;
         if (!pasted)
@@ -230,31 +233,55 @@
 
     // --- Start --------------------------------------------------------------
 
+    // Whether the teacher has done anything on the page yet: a focus moved
+    // before this script ran, or a press, key or focus since.
+    let touched = document.activeElement !== null && document.activeElement !== document.body;
+    for (const type of ['pointerdown', 'keydown', 'focusin'])
+        addEventListener(type, () => { touched = true; }, { capture: true, once: true });
+
     // The focus goes where the start-up put it, with the caret at the end of
     // its text as on the desktop, where the page shows the whole window to a
     // mouse and keyboard (on a touch screen no keyboard pops up uninvited),
     // once the program runs and the page has loaded: a screen reader then
-    // tells the field, which during the load it may pass over. Where the
-    // user has put the focus by then, it stays.
+    // tells the field, which during the load it may pass over. As autofocus
+    // does, only on a page nobody has touched: once the teacher has
+    // focused, clicked or typed anything, the focus stays theirs.
     function placeStartFocus() {
         const whole = `${form.dataset.wideScreen} and (not (pointer: coarse))`;
         const field = byId(form.dataset.focus);
-        if (!field || !matchMedia(whole).matches || document.activeElement !== document.body)
+        if (!field || touched || !matchMedia(whole).matches || document.activeElement !== document.body)
             return;
         field.focus();
         field.setSelectionRange?.(field.value.length, field.value.length);
     }
 
-    // The controls into use, once the program runs.
+    // The controls into use, once the program runs; points typed before
+    // are evaluated now.
     function takeIntoUse() {
         for (const element of form.querySelectorAll(':disabled'))
             element.disabled = false;
         form.removeAttribute('aria-busy');
         status.hidden = true;
+        const typed = [1, 2].find((number) => byId(`Text${number}`).value !== byId(`Text${number}`).defaultValue);
+        if (typed)
+            module.change(typed);
         if (document.readyState === 'complete')
             placeStartFocus();
         else
             addEventListener('load', placeStartFocus);
+    }
+
+    // Where the program cannot run: every control out of use, and no grade
+    // beside points it was not computed for.
+    function outOfUse() {
+        const fields = [...form.querySelectorAll('input')];
+        if (fields.some((field) => field.value !== field.defaultValue))
+            byId('Text3').value = '';
+        for (const element of form.querySelectorAll('input, button'))
+            element.disabled = true;
+        form.removeAttribute('aria-busy');
+        status.textContent = location.protocol === 'file:' ? status.dataset.failedOnDisk : status.dataset.failed;
+        status.hidden = false;
     }
 
     // The module: carried in the page itself (the copy kept on disk), or
@@ -290,9 +317,7 @@
         .catch((error) => {
             console.error(error);
             clearTimeout(slow);
-            form.removeAttribute('aria-busy');
-            status.textContent = status.dataset.failed;
-            status.hidden = false;
+            outOfUse();
         });
 
     // --- Current and offline ------------------------------------------------
@@ -322,16 +347,16 @@
         fetch(location.href, { cache: 'no-cache' })
             .then((response) => (response.ok ? response.text() : ''))
             .then((page) => {
-                const mine = usedNames(document.documentElement.outerHTML);
-                if (page && usedNames(page) !== mine)
+                const theirs = page.match(/<meta name="skalix-build" content="([^"]+)">/)?.[1];
+                if (theirs && theirs !== build)
                     offerNewVersion();
             })
             .catch(() => { /* offline: the page works as it is */ });
     }
 
-    // The versioned files a page names (skalix.1f1529d0.wasm, ...): another
-    // version names others.
-    const usedNames = (page) => [...new Set(page.match(/[\w@-]+\.[0-9a-f]{8}\.\w+/g))].sort().join();
+    // The page's build: it changes with any change of the page or a file it
+    // loads (cmake/web-site.cmake).
+    const build = document.querySelector('meta[name="skalix-build"]')?.content;
 
     // The files this visit fetched, for the service worker to keep.
     const usedFiles = () => performance.getEntriesByType('resource').map((entry) => entry.name)

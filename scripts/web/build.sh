@@ -13,7 +13,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-scripts/setup.sh emscripten nodejs ninja-build fonttools python3-brotli zip
+# What the web build needs, and only that: no Qt.
+scripts/setup.sh --only cmake ninja-build emscripten nodejs libfast-float-dev libfmt-dev \
+    fonts-liberation2 fonttools python3-brotli zip
 # emscripten's optimizer runs under Node.js with Debian's modules (acorn).
 export NODE_PATH=/usr/share/nodejs
 

@@ -66,7 +66,9 @@ export function serve(folder, port = 0, { keepSeconds } = {}) {
                 'Content-Type': types[extname(file)] || 'application/octet-stream',
                 'Content-Length': stat.size,
             });
-            createReadStream(file).pipe(response);
+            // A file taken away after it was found (a site replaced while
+            // a browser still asks for it) ends the answer, not the server.
+            createReadStream(file).on('error', () => response.destroy()).pipe(response);
         } catch {
             response.writeHead(404).end();
         }

@@ -22,8 +22,11 @@
 //   - the size: every file a first visit fetches, the service worker's
 //     copy included, at most 60 KB with gzip -9, and none downloaded
 //     twice;
-//   - where the program cannot run (no script, the module refused) and
-//     while it loads, its controls are out of use, and the page says why;
+//   - where the program cannot run (no script, the module refused), no
+//     grade beside points it was not computed for, and the page says why;
+//   - while the module loads, the fields take what is typed (ten times on
+//     a throttled phone and network) and it is evaluated once the module
+//     runs; buttons wait, and nothing clicked is replayed;
 //   - on paper: one A4 page, every value dark on white, no buttons or
 //     sliders;
 //   - on the grid of small screens the focus goes in reading order.
@@ -35,6 +38,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { after, before, test } from 'node:test';
+import { PredefinedNetworkConditions } from 'puppeteer-core';
 import { launchChromium, lighthouse } from './browsers.mjs';
 import { onPaperProblems, textCut } from './page-checks.mjs';
 import { serve } from '../../scripts/web/serve.mjs';
@@ -45,6 +49,9 @@ const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/
 const pause = (ms) => new Promise((done) => setTimeout(done, ms));
 const phone = { width: 360, height: 740, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
+// The program runs: its buttons are in use.
+const programRuns = () => !document.getElementById('Command8').disabled;
+
 async function openPage(browser, address, viewport = { width: 800, height: 760 }) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
@@ -52,7 +59,7 @@ async function openPage(browser, address, viewport = { width: 800, height: 760 }
     page.on('pageerror', (error) => page.problems.push(error.message));
     await page.setViewport(viewport);
     await page.goto(address);
-    await page.waitForFunction(() => !document.getElementById('Text1').disabled);
+    await page.waitForFunction(programRuns);
     return page;
 }
 
@@ -125,6 +132,10 @@ async function noAxeViolations(browser, address, viewport, where) {
 // keypad or with text under 16 pixels, on the page as it is shown.
 function layoutProblems() {
     const problems = [];
+    scrollTo(0, 0);
+    const grade = document.getElementById('Text3').getBoundingClientRect();
+    if (grade.bottom > innerHeight)
+        problems.push(`the grade ends at ${Math.round(grade.bottom)}, below the first screen`);
     if (document.documentElement.scrollWidth > innerWidth)
         problems.push(`the page is ${document.documentElement.scrollWidth} wide in ${innerWidth}`);
     for (const target of document.querySelectorAll('#FormSkalix button, #FormSkalix input:not([readonly])')) {
@@ -143,13 +154,19 @@ function layoutProblems() {
 
 async function fitsThePhone(browser, address) {
     const page = await openPage(browser, address, phone);
-    for (const viewport of [phone, { ...phone, width: 320 }, { ...phone, width: 740, height: 360 },
+    for (const viewport of [phone, { ...phone, width: 320, height: 640 }, { ...phone, width: 740, height: 360 },
+                            { ...phone, width: 640, height: 320 },
                             { width: 640, height: 340 }]) { // zoomed to 200 %
         await page.setViewport(viewport); // turning the phone lays the page out anew
         const problems = await page.evaluate(layoutProblems);
         if (problems.length)
             throw new Error(`${viewport.width} × ${viewport.height}: ${problems.join(', ')}`);
     }
+    // Sideways, every caption and value whole too.
+    await page.setViewport({ ...phone, width: 640, height: 320 });
+    const cutSideways = await page.evaluate(textCut);
+    if (cutSideways.length)
+        throw new Error(`sideways: ${cutSideways.join('; ')}`);
     // Every caption and value whole, on a screen tall enough to show all.
     await page.setViewport({ ...phone, height: 2400 });
     const cut = await page.evaluate(textCut);
@@ -225,7 +242,7 @@ async function worksOffline(browser) {
     await new Promise((done) => server.close(done));
     server.closeAllConnections?.();
     await page.reload();
-    await page.waitForFunction(() => !document.getElementById('Text1').disabled);
+    await page.waitForFunction(programRuns);
     await page.evaluate(() => document.getElementById('Text2').select());
     await page.focus('[id="Text2"]');
     await page.keyboard.type('60');
@@ -258,16 +275,24 @@ async function forcedColours(browser, address) {
 
 // A version of the site built from the same files with the script changed:
 // as a new release would be, every name and checksum follows.
-function newVersionOf(folder) {
+// A new version of the site, as a new build makes it: a changed script
+// (and so a new name for it), or a changed page alone, a caption; either
+// way with a build of its own.
+function newVersionOf(folder, what) {
     const copy = mkdtempSync(join(tmpdir(), 'skalix-update-'));
     cpSync(folder, copy, { recursive: true });
     const script = readdirSync(copy).find((name) => /^skalix\.[0-9a-f]{8}\.js$/.test(name));
-    const renamed = script.replace(/\.[0-9a-f]{8}\.js$/, '.0000beef.js');
-    writeFileSync(join(copy, renamed), `${readFileSync(join(copy, script), 'utf8')}// the next version\n`);
-    rmSync(join(copy, script));
+    const renamed = what === 'script' ? script.replace(/\.[0-9a-f]{8}\.js$/, '.0000beef.js') : script;
+    if (what === 'script') {
+        writeFileSync(join(copy, renamed), `${readFileSync(join(copy, script), 'utf8')}// the next version\n`);
+        rmSync(join(copy, script));
+    }
     for (const file of ['index.html', 'service-worker.js']) {
-        const text = readFileSync(join(copy, file), 'utf8').replaceAll(script, renamed)
-            .replace(/const CACHE = 'skalix-[0-9a-f]+'/, "const CACHE = 'skalix-0000beef00000000'");
+        let text = readFileSync(join(copy, file), 'utf8').replaceAll(script, renamed)
+            .replace(/const CACHE = 'skalix-[0-9a-f]+'/, "const CACHE = 'skalix-0000beef00000000'")
+            .replace(/<meta name="skalix-build" content="[0-9a-f]+">/, '<meta name="skalix-build" content="0000beef00000000">');
+        if (what === 'page')
+            text = text.replace('>Berechnen<', '>Neu berechnen<');
         writeFileSync(join(copy, file), text);
     }
     return { folder: copy, script: renamed };
@@ -286,7 +311,7 @@ async function versionsSeen(page) {
 // (HTTPS, here 127.0.0.1) and without (plain HTTP: the browser shows the
 // page from its cache without asking, as it may for days where the server
 // sends a date and no caching rule).
-async function updatesOnTheFirstVisit(browser, withWorker) {
+async function updatesOnTheFirstVisit(browser, withWorker, what = 'script') {
     const served = mkdtempSync(join(tmpdir(), 'skalix-served-'));
     cpSync(site, served, { recursive: true });
     // A browser may keep a page that has not changed for long for days
@@ -308,16 +333,20 @@ async function updatesOnTheFirstVisit(browser, withWorker) {
     try {
         await (await visit()).close();
         // The new version is put on the server, as a teacher's school would.
-        const next = newVersionOf(site);
+        const next = newVersionOf(site, what);
         rmSync(served, { recursive: true });
         cpSync(next.folder, served, { recursive: true });
         rmSync(next.folder, { recursive: true });
 
         const started = Date.now();
         const first = await visit();
-        await first.waitForFunction((script) => document.querySelector('script[src]')?.getAttribute('src') === script
-                                    && !document.getElementById('Text1').disabled, { timeout: 20000 }, next.script)
-            .catch(async () => { throw new Error(`the first visit runs ${(await versionsSeen(first)).script}, not ${next.script}`); });
+        const caption = what === 'page' ? 'Neu berechnen' : 'Berechnen';
+        await first.waitForFunction((script, berechnen) => document.querySelector('script[src]')?.getAttribute('src') === script
+                                    && document.getElementById('Command8').textContent === berechnen
+                                    && !document.getElementById('Command8').disabled, { timeout: 20000 }, next.script, caption)
+            .catch(async () => { throw new Error(`the first visit runs ${(await versionsSeen(first)).script} `
+                                                 + `"${await first.$eval('[id="Command8"]', (b) => b.textContent)}", `
+                                                 + `not ${next.script} "${caption}"`); });
         const seen = await versionsSeen(first);
         const stale = seen.loaded.filter((file) => /\.[0-9a-f]{8}\.js$/.test(file) && file !== next.script);
         if (stale.length)
@@ -372,8 +401,10 @@ async function smallEnough(browser) {
 const outOfUse = () => [...document.querySelectorAll('#FormSkalix input, #FormSkalix button')]
     .filter((control) => !control.disabled).map((control) => control.id);
 
-// Where the program cannot run, nothing takes input, the start's grade
-// stays beside the start's points, and one sentence says why.
+// Where the program cannot run, one sentence says why and no grade stands
+// beside points it was not computed for: with no script the grade is not
+// shown; with the module refused every control is out of use, and the
+// start's grade stays beside the start's points.
 async function outOfUseWhere(browser, how) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
@@ -389,18 +420,24 @@ async function outOfUseWhere(browser, how) {
     const said = await page.$eval(sentence, (element) => element.textContent);
     if (!/Skalix/.test(said))
         throw new Error(`the page says ${JSON.stringify(said)}`);
-    const inUse = await page.evaluate(outOfUse);
-    if (inUse.length)
-        throw new Error(`in use: ${inUse.join(', ')}`);
-    if (await page.$eval('[id="Text3"]', (field) => field.value) !== '2,6')
-        throw new Error('the start\'s grade is gone');
+    if (how === 'no script') {
+        const grade = await page.$eval('[id="Text3"]', (field) => getComputedStyle(field).color);
+        if (grade !== 'rgba(0, 0, 0, 0)')
+            throw new Error(`the grade is shown in ${grade}`);
+    } else {
+        const inUse = await page.evaluate(outOfUse);
+        if (inUse.length)
+            throw new Error(`in use: ${inUse.join(', ')}`);
+        if (await page.$eval('[id="Text3"]', (field) => field.value) !== '2,6')
+            throw new Error('the start\'s grade is gone');
+    }
     await context.close();
 }
 
-// While the module loads, nothing is taken: a preset clicked and points
-// typed then change nothing once it is there, and the focus goes where the
-// start puts it.
-async function nothingTakenWhileLoading(browser) {
+// While the module loads, the fields take what is typed and the buttons
+// nothing: a preset clicked changes nothing once the module runs, points
+// typed are evaluated then, and the focus stays where the teacher put it.
+async function typedWhileLoading(browser) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
     await page.setRequestInterception(true);
@@ -408,21 +445,56 @@ async function nothingTakenWhileLoading(browser) {
     page.on('request', (request) => (request.url().endsWith('.wasm') ? held.push(request) : request.continue()));
     await page.goto(address, { waitUntil: 'domcontentloaded' });
     await page.waitForFunction(() => document.readyState !== 'loading');
-    if ((await page.evaluate(outOfUse)).length)
-        throw new Error('controls in use before the program runs');
+    const buttons = await page.evaluate(() => [...document.querySelectorAll('#FormSkalix button')]
+        .filter((button) => !button.disabled).map((button) => button.id));
+    if (buttons.length)
+        throw new Error(`buttons in use before the program runs: ${buttons.join(', ')}`);
     await page.click('[id="Command7"]');
-    await page.click('[id="Text2"]');
-    await page.keyboard.type('60');
+    await typeInto(page, 'Text2', '60');
     while (!held.length)
         await pause(50);
     held.forEach((request) => request.continue());
-    await page.waitForFunction(() => !document.getElementById('Text1').disabled);
+    await page.waitForFunction(programRuns);
     const state = await page.evaluate(() => [document.getElementById('Text5(0)').hidden,
                                              document.getElementById('Text2').value,
-                                             document.getElementById('Text3').value].join(' '));
-    if (state !== 'true 75 2,6')
-        throw new Error(`after the load: MSS hidden, points and grade ${state}`);
+                                             document.getElementById('Text3').value,
+                                             document.getElementById('Text4(0)').value,
+                                             document.activeElement.id].join(' '));
+    if (state !== 'true 60 3,6 100 Text2')
+        throw new Error(`after the load: MSS hidden, points, grade, key and focus ${state}`);
     await context.close();
+}
+
+// A click into the reached points the moment they are shown, and 60 typed,
+// on a slow phone and network (Lighthouse's mobile throttling): the points
+// take it and the grade follows, and no key field changes, ten times.
+async function typedAtOnceWhenSlow(browser) {
+    for (let run = 1; run <= 10; ++run) {
+        const context = await browser.createBrowserContext();
+        const page = await context.newPage();
+        await page.setViewport({ width: 800, height: 760 });
+        await page.emulateCPUThrottling(4);
+        await page.emulateNetworkConditions(PredefinedNetworkConditions['Slow 4G']);
+        const loading = page.goto(address);
+        await page.waitForSelector('[id="Text2"]', { visible: true });
+        await typeInto(page, 'Text2', '60');
+        await loading;
+        await page.waitForFunction(() => document.getElementById('Text3').value === '3,6', { timeout: 20000 })
+            .catch(() => { throw new Error(`run ${run}: no 3,6`); });
+        const state = await page.evaluate(() => [document.getElementById('Text2').value,
+                                                 document.getElementById('Text4(0)').value].join(' '));
+        if (state !== '60 100')
+            throw new Error(`run ${run}: points and first key field ${state}`);
+        await context.close();
+    }
+}
+
+async function typeInto(page, id, text) {
+    await page.click(`[id="${id}"]`);
+    await page.keyboard.down('Control');
+    await page.keyboard.press('KeyA');
+    await page.keyboard.up('Control');
+    await page.keyboard.type(text, { delay: 20 });
 }
 
 // Printed: one A4 page, every shown value and caption dark on white (4.5:1
@@ -484,15 +556,17 @@ test('every field, slider and button is named as on the desktop', () => accessib
 test('every field, label and button is in the colours of the control table', () => coloursOfTheTable(browser, address));
 test('axe-core finds no WCAG 2.2 A or AA violation on a wide screen', () => noAxeViolations(browser, address, { width: 800, height: 760 }, 'wide'));
 test('axe-core finds no WCAG 2.2 A or AA violation on a phone', () => noAxeViolations(browser, address, phone, 'phone'));
-test('on a phone: no scrolling sideways, targets, keypad, text whole and large enough, a tap and typing', () => fitsThePhone(browser, address));
+test('on a phone either way round: the grade in the first screen, no scrolling sideways, targets, keypad, text whole and large enough, a tap and typing', () => fitsThePhone(browser, address));
 test('in forced colours (high contrast) fields and buttons keep their frames', () => forcedColours(browser, address));
 test('a pasted cell gives its number, Undo takes it back, two cells are no number', () => pastesCells(browser, address));
 test('a reload with the server gone opens the page, which computes', () => worksOffline(browser));
 test('the first visit after an update runs the new version, whole, with a service worker', () => updatesOnTheFirstVisit(browser, true));
 test('the first visit after an update runs the new version, whole, on plain HTTP', () => updatesOnTheFirstVisit(browser, false));
-test('with no script the controls are out of use, and the page says why', () => outOfUseWhere(browser, 'no script'));
+test('the first visit after a change of the page alone shows it, on plain HTTP', () => updatesOnTheFirstVisit(browser, false, 'page'));
+test('with no script no grade is shown, and the page says why', () => outOfUseWhere(browser, 'no script'));
 test('with the module refused the controls are out of use, and the page says why', () => outOfUseWhere(browser, 'refused'));
-test('nothing done while the module loads is taken later', () => nothingTakenWhileLoading(browser));
+test('typed while the module loads: the points take it, the grade follows, no click is replayed', () => typedWhileLoading(browser));
+test('typed at once on a slow phone and network: ten times the points take it and the grade follows', () => typedAtOnceWhenSlow(browser));
 test('printed: one A4 page, values dark on white, no buttons or sliders', () => onPaper(browser));
 test('on a phone the focus goes in the grid\'s reading order', () => focusInReadingOrder(browser));
 test('a first visit fetches at most 60 KB (gzip -9), each file once', () => smallEnough(browser));

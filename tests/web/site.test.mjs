@@ -42,7 +42,7 @@ async function wholeTexts() {
 
 const address = () => (server ? `http://127.0.0.1:${server.address().port}/`
     : pathToFileURL(process.env.SKALIX_FILE).href);
-const inUse = () => page.evaluate(() => !document.getElementById('Text1').disabled);
+const inUse = () => page.evaluate(() => !document.getElementById('Command8').disabled);
 const values = () => page.evaluate(() => ['Text1', 'HScroll1', 'Text2', 'HScroll2', 'Text3', 'Text4(0)']
     .map((id) => document.getElementById(id).value).join(' '));
 
