@@ -398,6 +398,10 @@ void TestLiveEvaluation::exactWhereDoublesAreNot_data()
         << "0=100|10=" + justBelow83 + "|20=50" << "100"s << "83"s << "1,0"s;
     QTest::newRow("reached above a limit by 10^-31")
         << "0=100|10=83|20=50"s << "100"s << justAbove83 << "1,0"s;
+    QTest::newRow("negative points above a limit by 10^-31")
+        << "0=100|10=83|20=50"s << "-100"s << '-' + justAbove83 << "1,0"s;
+    QTest::newRow("negative points below a limit by 10^-31")
+        << "0=100|10=83|20=50"s << "-100"s << '-' + justBelow83 << "2,0"s;
     QTest::newRow("reached on a limit, long digits")
         << "0=100|10=83|20=50"s << "40"s << "33,2000000000000000000000000"s << "2,0"s;
     // Too small for a double, and yet not 0.
@@ -408,6 +412,16 @@ void TestLiveEvaluation::exactWhereDoublesAreNot_data()
         << "0=100|10=0|20=-"s + tiny << "100"s << "0"s << "2,0"s;
     QTest::newRow("a tiny limit is below a tiny score")
         << "0=100|10="s + tiny + "1|20=" + tiny << "100"s << tiny + '1' << "2,0"s;
+    // A product too small for a double, of a score that is not: 10^-200 ×
+    // 10^-200 / 10^-300 is 10^-100, above a top of 10^-200.
+    const std::string e200 = "0,"s + std::string(199, '0') + '1';
+    QTest::newRow("a score whose product is too small for a double")
+        << "0="s + e200 + "|10=1|20=0," + std::string(149, '0') + '1'
+        << "0,"s + std::string(299, '0') + '1' << e200 << "2,0"s;
+    // 10^-400 × 10^300 is 10^-100, above a limit of 10^-200.
+    QTest::newRow("a tiny score of a huge top")
+        << "0=1"s + std::string(300, '0') + "|10=" + e200 + "|20=0"
+        << "1"s << "0,"s + std::string(399, '0') + '1' << "1,0"s;
     QTest::newRow("a tiny top keeps the key's proportions")
         << "0="s + tiny + "|10=0,"s + std::string(400, '0') + "083|20=0"
         << "40"s << "33,2"s << "2,0"s;

@@ -260,6 +260,8 @@ void TestNumberText::exactProductOrder_data()
         << nineteenNines << 1;
     QTest::newRow("20 digits against 19") << "1"s + std::string(19, '0') << "1"s
                                           << "1"s + std::string(18, '0') << "10"s << 0;
+    QTest::newRow("20 digits beyond 64 bits")
+        << std::string(20, '9') << "1"s << nineteenNines << "10"s << 1;
     QTest::newRow("far apart places") << "0,"s + std::string(30, '0') + '1' << "3"s
                                       << "0,"s + std::string(30, '0') + '2' << "1"s << 1;
     QTest::newRow("tiny against zero") << "0,"s + std::string(400, '0') + '1' << "-1"s
