@@ -57,25 +57,34 @@ std::optional<std::string> resultFor(KeyForm &form)
     const std::string achieved = form.achievedText();
     if (!numbertext::isNumeric(maximum) || !numbertext::isNumeric(achieved))
         return std::nullopt;
-
-    const bool gradeMode = !form.isKeyFieldVisible(KeyArray::Mss, 0);
-    const bool mssMode = !gradeMode && !form.isKeyFieldVisible(KeyArray::Grades, 0);
-
-    std::string result;
-    if (gradeMode || mssMode) {
-        const KeyArray array = gradeMode ? KeyArray::Grades : KeyArray::Mss;
-        const std::optional<ScaledScore> score =
-            ScaledScore::of(maximum, achieved, form.keyText(array, 0));
-        if (!score)
-            return std::nullopt;
-        result = gradeMode ? gradeFor(form, *score) : mssPointsFor(form, *score);
-    } else {
+    const std::optional<KeyArray> shown = shownKey(form);
+    if (!shown) {
         form.showMessage(std::string(kInconsistentTableMessage));
+        return std::string();
     }
-    return result;
+    return resultUnder(form, *shown, maximum, achieved);
 }
 
 } // namespace
+
+std::optional<KeyArray> shownKey(const KeyForm &form)
+{
+    if (!form.isKeyFieldVisible(KeyArray::Mss, 0))
+        return KeyArray::Grades;
+    if (!form.isKeyFieldVisible(KeyArray::Grades, 0))
+        return KeyArray::Mss;
+    return std::nullopt;
+}
+
+std::optional<std::string> resultUnder(const KeyForm &form, KeyArray key, std::string_view maximum,
+                                       std::string_view achieved)
+{
+    const std::optional<ScaledScore> score =
+        ScaledScore::of(maximum, achieved, form.keyText(key, 0));
+    if (!score)
+        return std::nullopt;
+    return key == KeyArray::Grades ? gradeFor(form, *score) : mssPointsFor(form, *score);
+}
 
 bool liveEvaluation(KeyForm &form)
 {

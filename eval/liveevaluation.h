@@ -22,12 +22,26 @@
 
 #include "key/keyform.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace eval {
 
 inline constexpr std::string_view kInconsistentTableMessage =
     "Fehler! Starten Sie das Programm neu!";
+
+// The key the evaluation looks the score up in, as the visibility of the
+// top fields tells it: grade mode where Text5(0) is hidden, else MSS mode
+// where Text4(0) is hidden; none where both are shown.
+std::optional<KeyArray> shownKey(const KeyForm &form);
+
+// The result for these points under the given key, as the evaluation finds
+// it, with nothing shown or told: a grade text or MSS points, empty where no
+// field matches; nothing where no score can be computed (maximum, points
+// or top field not numeric, a maximum of 0, a score too large).
+std::optional<std::string> resultUnder(const KeyForm &form, KeyArray key, std::string_view maximum,
+                                       std::string_view achieved);
 
 // Whether the run reached its end; false when it ended early on incomplete
 // inputs. Either way Text3 shows the result, empty where there is none, and

@@ -15,9 +15,6 @@
 
 using namespace std::string_literals;
 
-using Preset = void (*)(KeyForm &);
-Q_DECLARE_METATYPE(Preset)
-
 namespace {
 
 // What Text3 showed before the run: a grade the run must not leave beside
@@ -314,15 +311,15 @@ void TestLiveEvaluation::toldToAScreenReader()
 
 void TestLiveEvaluation::scoresOnAndBesideLimits_data()
 {
-    QTest::addColumn<Preset>("preset");
+    QTest::addColumn<KeyPreset>("preset");
     QTest::addColumn<bool>("negative");
 
-    QTest::newRow("standard key") << Preset(presets::standardKey) << false;
-    QTest::newRow("linear key") << Preset(presets::linearKey) << false;
-    QTest::newRow("IHK key") << Preset(presets::ihkKey) << false;
-    QTest::newRow("MSS points key") << Preset(presets::mssPointsKey) << false;
-    QTest::newRow("standard key, negative points") << Preset(presets::standardKey) << true;
-    QTest::newRow("MSS points key, negative points") << Preset(presets::mssPointsKey) << true;
+    QTest::newRow("standard key") << KeyPreset(presets::standardKey) << false;
+    QTest::newRow("linear key") << KeyPreset(presets::linearKey) << false;
+    QTest::newRow("IHK key") << KeyPreset(presets::ihkKey) << false;
+    QTest::newRow("MSS points key") << KeyPreset(presets::mssPointsKey) << false;
+    QTest::newRow("standard key, negative points") << KeyPreset(presets::standardKey) << true;
+    QTest::newRow("MSS points key, negative points") << KeyPreset(presets::mssPointsKey) << true;
 }
 
 // Every preset's key, against the rule worked out in whole hundredths:
@@ -330,7 +327,7 @@ void TestLiveEvaluation::scoresOnAndBesideLimits_data()
 // the fewest points whose limit it does not exceed, or 15 above them all.
 void TestLiveEvaluation::scoresOnAndBesideLimits()
 {
-    QFETCH(Preset, preset);
+    QFETCH(KeyPreset, preset);
     QFETCH(bool, negative);
     MemoryForm form;
     preset(form);

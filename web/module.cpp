@@ -7,6 +7,7 @@
 #include "webform.h"
 
 #include "arith/pastedtext.h"
+#include "eval/keyinpoints.h"
 #include "form/events.h"
 
 #include <string>
@@ -32,6 +33,16 @@ SKALIX_EXPORT("change") void change(int field)
 SKALIX_EXPORT("slide") void slide(int slider, int value)
 {
     events::sliderChanged(form, static_cast<PointsField>(slider), value);
+}
+
+// The key in the test's own points, for the printout: a line a result,
+// "result<tab>from<tab>to<tab>limit", best first, given to the page.
+SKALIX_EXPORT("printKey") void printKey()
+{
+    std::string lines;
+    for (const eval::PointsRange &range : eval::keyInPoints(form))
+        lines += range.result + '\t' + range.from + '\t' + range.to + '\t' + range.limit + '\n';
+    skalixGive(lines.data(), int(lines.size()));
 }
 
 // A text pasted into or dropped on a field, as the field takes it in (the

@@ -206,6 +206,46 @@
     }
     byId('restart').addEventListener('click', () => location.reload());
 
+    // --- On paper -------------------------------------------------------------
+
+    // What a teacher staples to a test: the points and the grade, and the
+    // key in the test's own points, for the maximum entered, the ranges as
+    // the program works them out. Made as the page is printed; the window
+    // is printed instead where there is none (no program, no maximum).
+    function preparePrintout() {
+        document.body.classList.remove('printable');
+        if (!module)
+            return;
+        module.printKey();
+        const rows = given.split('\n').filter(Boolean).map((line) => line.split('\t'));
+        if (!rows.length)
+            return;
+        byId('printMaximum').textContent = byId('Text1').value;
+        byId('printAchieved').textContent = byId('Text2').value;
+        byId('printResult').textContent = byId('Text3').value || '–';
+        const captions = byId('printKey').dataset;
+        const mss = !byId('Text5(0)').hidden;
+        const percent = byId(mss ? 'Text5(0)' : 'Text4(0)').value.trim() === '100' ? ' %' : '';
+        const table = (part) => {
+            const element = document.createElement('table');
+            const head = element.createTHead().insertRow();
+            for (const caption of [mss ? captions.mss : captions.grade, captions.from, captions.to, captions.limit])
+                head.insertCell().outerHTML = `<th>${caption}</th>`;
+            for (const [result, from, to, limit] of part) {
+                const row = element.insertRow();
+                for (const text of [result, from, to, limit + percent])
+                    row.insertCell().textContent = text;
+            }
+            return element;
+        };
+        // In two columns where the key is long, so that it fits one page.
+        const half = rows.length > 20 ? Math.ceil(rows.length / 2) : rows.length;
+        byId('printKey').replaceChildren(table(rows.slice(0, half)), ...(half < rows.length ? [table(rows.slice(half))] : []));
+        document.body.classList.add('printable');
+    }
+    addEventListener('beforeprint', preparePrintout);
+    matchMedia('print').addEventListener('change', (media) => media.matches && preparePrintout());
+
     // --- The grid of small screens -------------------------------------------
 
     // Where the grid is shown, the controls stand in its reading order, row

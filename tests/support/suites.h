@@ -30,6 +30,12 @@ int run(int argc, char **argv);
     });                                                                            \
     }
 
+class KeyForm;
+
+// A preset of the key as a column of a test table.
+using KeyPreset = void (*)(KeyForm &);
+Q_DECLARE_METATYPE(KeyPreset)
+
 namespace QTest {
 // Failed comparisons of standard texts show both texts.
 template <>

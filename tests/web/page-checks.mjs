@@ -46,8 +46,8 @@ export function textCut() {
 }
 
 // What is wrong with the page as it is printed (print media): a button or
-// slider shown, a caret that may print, a value or caption that is not
-// dark on white by 4.5:1 at least.
+// slider shown, a caret that may print, a value, caption or cell of the
+// printed key that is not dark on white by 4.5:1 at least.
 export function onPaperProblems() {
     const rgb = (colour) => colour.match(/[\d.]+/g).map(Number);
     const luminance = (colour) => {
@@ -66,7 +66,7 @@ export function onPaperProblems() {
         return 'rgb(255, 255, 255)';
     };
     const problems = [];
-    for (const control of document.querySelectorAll('#FormSkalix .c')) {
+    for (const control of document.querySelectorAll('#FormSkalix .c, #printout h1, #printout p, #printout th, #printout td')) {
         if (!control.getClientRects().length)
             continue;
         if (control.matches('button, input[type="range"]')) {

@@ -27,8 +27,8 @@
 //   - while the module loads, the fields take what is typed (ten times on
 //     a throttled phone and network) and it is evaluated once the module
 //     runs; buttons wait, and nothing clicked is replayed;
-//   - on paper: one A4 page, every value dark on white, no buttons or
-//     sliders;
+//   - on paper: the points, the grade and the key in the test's own
+//     points on one A4 page, dark on white;
 //   - on the grid of small screens the focus goes in reading order.
 // SKALIX_SITE names the site's folder, SKALIX_NAMES what the page generator
 // wrote of the controls' names and colours (names.json).
@@ -497,18 +497,31 @@ async function typeInto(page, id, text) {
     await page.keyboard.type(text, { delay: 20 });
 }
 
-// Printed: one A4 page, every shown value and caption dark on white (4.5:1
-// at least), no button or slider, no caret.
+// Printed: one A4 page with the points, the grade and the key in the
+// test's own points, every value and caption dark on white (4.5:1 at
+// least), no button or slider, no caret.
 async function onPaper(browser) {
     const page = await openPage(browser, address);
+    await typeInto(page, 'Text1', '40');
+    await typeInto(page, 'Text2', '33,2');
+    await page.waitForFunction(() => document.getElementById('Text3').value === '2,2');
+    await page.emulateMediaType('print');
     const pdf = Buffer.from(await page.pdf({ format: 'A4' })).toString('latin1');
     const pages = pdf.match(/\/Type \/Page\b(?!s)/g)?.length;
     if (pages !== 1)
         throw new Error(`${pages} pages`);
-    await page.emulateMediaType('print');
     const problems = await page.evaluate(onPaperProblems);
     if (problems.length)
         throw new Error(problems.join('; '));
+    // The key for 40 points: 33,2 is exactly 83 %, the top of 2,2; 2,1,
+    // which shares its limit, is earned by no points and left out.
+    const printed = await page.evaluate(() => [document.getElementById('printout').innerText,
+        ...[...document.querySelectorAll('#printKey tr')].map((row) => row.innerText.replace(/\s+/g, ' ').trim())]);
+    for (const wanted of ['2,2 32,01 33,2 83 %', '1,0 38,81 40 100 %', '6,0 0 2,8 7 %'])
+        if (!printed.includes(wanted))
+            throw new Error(`"${wanted}" is not printed: ${printed.slice(1).join(' | ')}`);
+    if (printed.some((row) => row.startsWith('2,1 ')) || !/Erreichte Note 2,2/.test(printed[0]))
+        throw new Error(`printed: ${printed.join(' | ')}`);
     await page.browserContext().close();
 }
 
@@ -567,7 +580,7 @@ test('with no script no grade is shown, and the page says why', () => outOfUseWh
 test('with the module refused the controls are out of use, and the page says why', () => outOfUseWhere(browser, 'refused'));
 test('typed while the module loads: the points take it, the grade follows, no click is replayed', () => typedWhileLoading(browser));
 test('typed at once on a slow phone and network: ten times the points take it and the grade follows', () => typedAtOnceWhenSlow(browser));
-test('printed: one A4 page, values dark on white, no buttons or sliders', () => onPaper(browser));
+test('printed: the key in the test\'s points on one A4 page, dark on white', () => onPaper(browser));
 test('on a phone the focus goes in the grid\'s reading order', () => focusInReadingOrder(browser));
 test('a first visit fetches at most 60 KB (gzip -9), each file once', () => smallEnough(browser));
 test('Lighthouse finds the page fully accessible and of best practice', async () => {
