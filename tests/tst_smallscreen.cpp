@@ -11,6 +11,7 @@
 #include "support/windowfixture.h"
 
 #include "form/controltable.h"
+#include "ui/screenfit.h"
 
 #include <QApplication>
 #include <QFocusFrame>
@@ -36,7 +37,7 @@ private:
     {
         const QRect framed = m_form->frameGeometry();
         const int frame = framed.height() - m_form->geometry().height();
-        return m_form->screen()->availableGeometry().height()
+        return ScreenFit::freeArea(m_form->screen()).height()
                >= controls::kWindowHeightTwips / controls::kTwipsPerPixel + frame;
     }
     // Whether the control is seen whole: within the part of the window that
@@ -46,14 +47,14 @@ private:
         const auto *scroller = m_form->findChild<QScrollArea *>();
         const QWidget *shown = scroller ? scroller->viewport() : m_form.get();
         const QRect visible = QRect(shown->mapToGlobal(QPoint()), shown->size())
-                                  .intersected(m_form->screen()->availableGeometry());
+                                  .intersected(ScreenFit::freeArea(m_form->screen()));
         return visible.contains(QRect(control->mapToGlobal(QPoint()), control->size()));
     }
     // Whether a part of the window itself (a scroll bar) is seen whole.
     bool onScreen(QWidget *part) const
     {
         const QRect rect(part->mapToGlobal(QPoint()), part->size());
-        return m_form->screen()->availableGeometry().contains(rect)
+        return ScreenFit::freeArea(m_form->screen()).contains(rect)
                && QRect(m_form->mapToGlobal(QPoint()), m_form->size()).contains(rect);
     }
     // The ring around the focused button, where one is drawn.
@@ -74,9 +75,10 @@ void TestSmallScreen::cleanup() { endWindow(); }
 
 void TestSmallScreen::windowWithinScreen()
 {
-    const QRect available = m_form->screen()->availableGeometry();
+    const QRect available = ScreenFit::freeArea(m_form->screen());
     // On Wayland only the compositor knows where windows are: there the
-    // framed window must fit the screen's free area.
+    // framed window must fit the screen's free area (and the session test
+    // wayland_session sees it wholly on the screen beside Weston's panel).
     const bool placed = QGuiApplication::platformName() != QLatin1String("wayland");
     const auto within = [&] {
         const QRect framed = m_form->frameGeometry();
@@ -99,7 +101,8 @@ void TestSmallScreen::windowWithinScreen()
                  qPrintable(QStringLiteral("%1×%2").arg(size.width()).arg(size.height())));
         QVERIFY(!scroller->verticalScrollBar()->isVisible());
     } else {
-        QVERIFY(scroller->verticalScrollBar()->isVisible());
+        // Shown once the scroll area is laid out anew for the fitted size.
+        QTRY_VERIFY(scroller->verticalScrollBar()->isVisible());
         QVERIFY(onScreen(scroller->verticalScrollBar()));
     }
     QVERIFY(!scroller->horizontalScrollBar()->isVisible());

@@ -2,6 +2,7 @@
 #include "screenfit.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -74,6 +75,14 @@ void ScreenFit::fitAgainOnceFramed()
     fit();
 }
 
+QRect ScreenFit::freeArea(const QScreen *screen)
+{
+    const QRect area = screen->availableGeometry();
+    if (QGuiApplication::platformName() == QLatin1String("wayland") && area == screen->geometry())
+        return area.adjusted(0, 0, 0, -kUntoldPanelsPixels);
+    return area;
+}
+
 // Nothing of the window may lie beyond its screen's free area (the desktop
 // less its panels and task bar): where the window with its frame would,
 // it is made as large as the area allows, with room for the scroll bar
@@ -84,7 +93,7 @@ void ScreenFit::fit()
     const QScreen *on = m_window->screen();
     if (!on)
         return;
-    const QRect room = on->availableGeometry();
+    const QRect room = freeArea(on);
     const QMargins frame = frameMarginsNow();
     const QSize most = room.size().shrunkBy(frame);
     const QSize laidOut = m_client->size();

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class QScreen;
 class QScrollArea;
 class QWidget;
 
@@ -30,6 +31,16 @@ public:
 
     // Scrolls the control wholly into view, with the focus ring around it.
     void bringIntoView(const QWidget *control);
+
+    // The part of the screen a window may take: its free area, less the
+    // desktop's panels and task bar. A Wayland compositor tells no client
+    // where its panels are, and Qt then takes the whole screen as free;
+    // there a margin of kUntoldPanelsPixels is kept from it, room for a
+    // panel at the top or the bottom (Weston's and GNOME's are 32 pixels
+    // high, Plasma's 44), so that a window the compositor places beside
+    // one is wholly on the screen.
+    static QRect freeArea(const QScreen *screen);
+    static constexpr int kUntoldPanelsPixels = 48;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
