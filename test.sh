@@ -15,15 +15,16 @@ cd "$(dirname "$0")"
 # benchmarks' library, a virtual X display for the tests only a real desktop
 # shows, the qt6ct platform theme that applies dark and high-contrast
 # palettes as a desktop would, a headless Wayland desktop with an
-# accessibility bus and dogtail to drive the program through it for the
-# session test, and the Orca screen reader with
+# accessibility bus, dogtail to drive the program through it and
+# ImageMagick to read its screenshot for the session test, and the Orca
+# screen reader with
 # its speech synthesizer and a window manager for the test of what a blind
 # user hears. Mesa's EGL as on every desktop with graphics: Qt's Wayland
 # platform loads it, and the tests under the sanitizers then see what it
 # does in the program.
 scripts/setup.sh clang-format desktop-file-utils appstream dpkg-dev lintian clang \
     libclang-rt-14-dev libbenchmark-dev xvfb xauth x11-utils weston dbus at-spi2-core \
-    python3-dogtail qt6ct orca speech-dispatcher-espeak-ng openbox xdotool \
+    python3-dogtail imagemagick qt6ct orca speech-dispatcher-espeak-ng openbox xdotool \
     libegl1 libegl-mesa0
 
 jobs=$(($(nproc) + 1))
