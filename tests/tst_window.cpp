@@ -281,6 +281,14 @@ void TestWindow::keyFieldColours_data()
         QTest::newRow(qPrintable(element("Text5", k))) << element("Text5", k) << black << white;
     QTest::newRow("Text6(0)") << "Text6(0)" << QColor(212, 208, 200) << QColor();
     QTest::newRow("Label8(0) workspace") << "Label8(0)" << QColor(128, 128, 128) << QColor();
+    // Where the window names no colour, a field takes the desktop's field
+    // colours and a caption the window's own.
+    const QPalette desktop = QApplication::palette();
+    QTest::newRow("Text1 in field colours")
+        << "Text1" << desktop.color(QPalette::Base) << desktop.color(QPalette::Text);
+    QTest::newRow("Text2 in field colours")
+        << "Text2" << desktop.color(QPalette::Base) << desktop.color(QPalette::Text);
+    QTest::newRow("Label2 on the window's colour") << "Label2" << QColor() << QColor();
 }
 
 void TestWindow::keyFieldColours()
@@ -290,6 +298,8 @@ void TestWindow::keyFieldColours()
     QFETCH(QColor, text);
     QWidget *widget = control(name);
     const bool isLabel = qobject_cast<QLabel *>(widget) != nullptr;
+    if (!background.isValid()) // the window's own
+        background = m_form->palette().color(QPalette::Window);
     QCOMPARE(widget->palette().color(isLabel ? QPalette::Window : QPalette::Base), background);
     if (text.isValid())
         QCOMPARE(widget->palette().color(QPalette::Text), text);

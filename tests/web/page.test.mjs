@@ -4,6 +4,8 @@
 //   - the accessibility tree: every field, slider and button named as on
 //     the desktop, the grade readable;
 //   - every field, label and button in the colours of the control table;
+//   - a slider sets the points when let go; a grade is told once typing
+//     pauses;
 //   - axe-core: no violation of a WCAG 2.2 A or AA rule, on a wide and on a
 //     phone screen, in grade and in MSS mode;
 //   - a phone (360 × 740, touch), 320 pixels wide, turned to landscape,
@@ -83,6 +85,14 @@ async function accessibleNamesAsOnDesktop(browser, address) {
     }
     if (missing.length)
         throw new Error(`not found in the accessibility tree: ${missing.join(', ')}`);
+    // Every caption shown is read: its text, or the words that stand in for it.
+    const silent = await page.evaluate(() => [...document.querySelectorAll('#FormSkalix .label')]
+        .filter((label) => label.getClientRects().length)
+        .filter((label) => !(label.querySelector('.sr-only')?.textContent
+                             ?? label.textContent).trim())
+        .map((label) => label.id));
+    if (silent.length)
+        throw new Error(`captions a screen reader is not given: ${silent.join(', ')}`);
     const grade = nodes.find((node) => node.name === 'Erreichte Note' && node.role === 'textbox');
     if (grade?.value !== '2,6' || !grade.readonly)
         throw new Error(`the grade reads ${JSON.stringify(grade)}`);
@@ -401,6 +411,47 @@ async function smallEnough(browser) {
 const outOfUse = () => [...document.querySelectorAll('#FormSkalix input, #FormSkalix button')]
     .filter((control) => !control.disabled).map((control) => control.id);
 
+// A slider dragged sets its value when it is let go, as on the desktop: the
+// points do not follow the thumb step by step.
+async function sliderSetOnRelease(browser, address) {
+    const page = await openPage(browser, address);
+    const box = await (await page.$('[id="HScroll2"]')).boundingBox();
+    const y = box.y + box.height / 2;
+    await page.mouse.move(box.x + box.width * 0.75, y);
+    await page.mouse.down();
+    for (const part of [0.7, 0.6, 0.5, 0.4])
+        await page.mouse.move(box.x + box.width * part, y, { steps: 3 });
+    const whileDragged = await page.$eval('[id="Text2"]', (field) => field.value);
+    await page.mouse.up();
+    await page.waitForFunction(() => document.getElementById('Text2').value !== '75');
+    if (whileDragged !== '75')
+        throw new Error(`the points followed the thumb: ${whileDragged} while it was held`);
+    await page.browserContext().close();
+}
+
+// A new grade is told once the typing pauses, as on the desktop: 60
+// typed is told as "Note 3,6", not "Note 6,0" first.
+async function toldOncePaused(browser, address) {
+    const page = await openPage(browser, address);
+    await page.evaluate(() => {
+        window.told = [];
+        new MutationObserver(() => {
+            const words = document.getElementById('announcer').textContent;
+            if (words)
+                window.told.push(words);
+        }).observe(document.getElementById('announcer'), { childList: true, characterData: true, subtree: true });
+    });
+    await typeInto(page, 'Text2', '6');
+    await pause(150);
+    await page.keyboard.type('0');
+    await page.waitForFunction(() => window.told.length > 0);
+    await pause(1500);
+    const told = await page.evaluate(() => window.told);
+    if (told.join(' | ') !== 'Note 3,6')
+        throw new Error(`told: ${told.join(' | ')}`);
+    await page.browserContext().close();
+}
+
 // Where the program cannot run, one sentence says why and no grade stands
 // beside points it was not computed for: with no script the grade is not
 // shown; with the module refused every control is out of use, and the
@@ -567,6 +618,8 @@ after(async () => {
 
 test('every field, slider and button is named as on the desktop', () => accessibleNamesAsOnDesktop(browser, address));
 test('every field, label and button is in the colours of the control table', () => coloursOfTheTable(browser, address));
+test('a slider dragged sets the points when it is let go', () => sliderSetOnRelease(browser, address));
+test('a new grade is told once the typing pauses', () => toldOncePaused(browser, address));
 test('axe-core finds no WCAG 2.2 A or AA violation on a wide screen', () => noAxeViolations(browser, address, { width: 800, height: 760 }, 'wide'));
 test('axe-core finds no WCAG 2.2 A or AA violation on a phone', () => noAxeViolations(browser, address, phone, 'phone'));
 test('on a phone either way round: the grade in the first screen, no scrolling sideways, targets, keypad, text whole and large enough, a tap and typing', () => fitsThePhone(browser, address));
