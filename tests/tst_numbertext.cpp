@@ -260,6 +260,10 @@ void TestNumberText::exactProductOrder_data()
         << nineteenNines << 1;
     QTest::newRow("20 digits against 19") << "1"s + std::string(19, '0') << "1"s
                                           << "1"s + std::string(18, '0') << "10"s << 0;
+    // 3,6 × 10^37 times ten is beyond 2^128: scaled as it is compared.
+    const std::string six = "6" + std::string(18, '0');
+    QTest::newRow("products near 2^128, ten times apart")
+        << six << six << six.substr(0, 18) + ",0" << six << 1;
     QTest::newRow("20 digits beyond 64 bits")
         << std::string(20, '9') << "1"s << nineteenNines << "10"s << 1;
     QTest::newRow("far apart places") << "0,"s + std::string(30, '0') + '1' << "3"s

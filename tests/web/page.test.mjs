@@ -516,6 +516,29 @@ async function typedWhileLoading(browser) {
     await context.close();
 }
 
+// A press on a button while the module loads (which takes no focus) is the
+// teacher's: the page then moves no focus of its own once the module runs.
+async function noStartFocusOnceTouched(browser) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setRequestInterception(true);
+    const held = [];
+    page.on('request', (request) => (request.url().endsWith('.wasm') ? held.push(request) : request.continue()));
+    await page.goto(address, { waitUntil: 'domcontentloaded' });
+    await page.waitForFunction(() => document.readyState !== 'loading');
+    await page.click('[id="Command8"]');
+    while (!held.length)
+        await pause(50);
+    held.forEach((request) => request.continue());
+    await page.waitForFunction(programRuns);
+    await page.waitForFunction(() => document.readyState === 'complete');
+    await pause(200);
+    const focused = await page.evaluate(() => document.activeElement?.id || document.activeElement?.tagName);
+    if (focused !== 'BODY')
+        throw new Error(`the page moved the focus to ${focused}`);
+    await context.close();
+}
+
 // A click into the reached points the moment they are shown, and 60 typed,
 // on a slow phone and network (Lighthouse's mobile throttling): the points
 // take it and the grade follows, and no key field changes, ten times.
@@ -632,6 +655,7 @@ test('the first visit after a change of the page alone shows it, on plain HTTP',
 test('with no script no grade is shown, and the page says why', () => outOfUseWhere(browser, 'no script'));
 test('with the module refused the controls are out of use, and the page says why', () => outOfUseWhere(browser, 'refused'));
 test('typed while the module loads: the points take it, the grade follows, no click is replayed', () => typedWhileLoading(browser));
+test('a press while the module loads keeps the page from placing its start focus', () => noStartFocusOnceTouched(browser));
 test('typed at once on a slow phone and network: ten times the points take it and the grade follows', () => typedAtOnceWhenSlow(browser));
 test('printed: the key in the test\'s points on one A4 page, dark on white', () => onPaper(browser));
 test('on a phone the focus goes in the grid\'s reading order', () => focusInReadingOrder(browser));

@@ -4,8 +4,8 @@
 // where SKALIX_FILE names the page in one file, opened from disk. The page
 // opens with 2,6 and every caption and value whole, in grade and in MSS
 // mode, the caret at the end of the first key field; a reload starts
-// afresh, fields, sliders and grade together; typing 47 as the maximum and
-// 30 as the reached points gives 3,4, and no grade stays beside points
+// afresh, fields, sliders and grade together; typing 30 as the reached
+// points gives 5,2, and then 47 as the maximum 3,4, and no grade stays beside points
 // that are no number; every preset and clearing gives its
 // grade, and "Berechnen" and the presets put the focus into the key; the
 // help box opens, closes with OK and with Esc, and gives the focus back; a
@@ -70,9 +70,10 @@ test('a reload starts afresh: fields, sliders and grade together', async () => {
 
 test('no caption or value is cut', wholeTexts);
 
-test('47 and 30 points give 3,4', async () => {
-    await page.typeInto('Text1', '47');
+test('30 and then 47 points give 5,2 and 3,4: the maximum typed evaluates too', async () => {
     await page.typeInto('Text2', '30');
+    await eventually('Text3', result, '5,2');
+    await page.typeInto('Text1', '47');
     await eventually('Text3', result, '3,4');
 });
 
