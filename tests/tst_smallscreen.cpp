@@ -4,8 +4,8 @@
 // laptop at 125 or 150 %) it stays within the screen with the window
 // manager's frame around it, and every control, a button's focus ring
 // included, can be brought into view by Tab as by the scroll bars, which
-// show whole. Run on virtual X screens of several sizes and scales, with
-// a window manager and without.
+// show whole. Run on virtual screens under a window manager and on Wayland
+// (tests/CMakeLists.txt says what fault each run catches).
 
 #include "support/suites.h"
 #include "support/windowfixture.h"
