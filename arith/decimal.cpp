@@ -172,10 +172,6 @@ int compare(const Decimal &a, const Decimal &b)
     return signA * magnitude;
 }
 
-} // namespace decimal
-
-namespace decimal {
-
 int compareProducts(std::string_view a, std::string_view b, std::string_view c, std::string_view d)
 {
     const std::optional<Small> sa = smallOf(a);
