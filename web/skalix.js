@@ -229,8 +229,11 @@
         const table = (part) => {
             const element = document.createElement('table');
             const head = element.createTHead().insertRow();
-            for (const caption of [mss ? captions.mss : captions.grade, captions.from, captions.to, captions.limit])
-                head.insertCell().outerHTML = `<th>${caption}</th>`;
+            for (const caption of [mss ? captions.mss : captions.grade, captions.from, captions.to, captions.limit]) {
+                const cell = document.createElement('th');
+                cell.textContent = caption;
+                head.append(cell);
+            }
             for (const [result, from, to, limit] of part) {
                 const row = element.insertRow();
                 for (const text of [result, from, to, limit + percent])
