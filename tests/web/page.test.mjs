@@ -485,10 +485,9 @@ async function outOfUseWhere(browser, how) {
     await context.close();
 }
 
-// While the module loads, the fields take what is typed and the buttons
-// nothing: a preset clicked changes nothing once the module runs, points
-// typed are evaluated then, and the focus stays where the teacher put it.
-async function typedWhileLoading(browser) {
+// The page opened with its module held back, as on a slow network, until
+// runModule lets it come; it resolves once the program runs.
+async function openWithModuleHeld(browser) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
     await page.setRequestInterception(true);
@@ -496,16 +495,27 @@ async function typedWhileLoading(browser) {
     page.on('request', (request) => (request.url().endsWith('.wasm') ? held.push(request) : request.continue()));
     await page.goto(address, { waitUntil: 'domcontentloaded' });
     await page.waitForFunction(() => document.readyState !== 'loading');
+    const runModule = async () => {
+        while (!held.length)
+            await pause(50);
+        held.forEach((request) => request.continue());
+        await page.waitForFunction(programRuns);
+    };
+    return { context, page, runModule };
+}
+
+// While the module loads, the fields take what is typed and the buttons
+// nothing: a preset clicked changes nothing once the module runs, points
+// typed are evaluated then, and the focus stays where the teacher put it.
+async function typedWhileLoading(browser) {
+    const { context, page, runModule } = await openWithModuleHeld(browser);
     const buttons = await page.evaluate(() => [...document.querySelectorAll('#FormSkalix button')]
         .filter((button) => !button.disabled).map((button) => button.id));
     if (buttons.length)
         throw new Error(`buttons in use before the program runs: ${buttons.join(', ')}`);
     await page.click('[id="Command7"]');
     await typeInto(page, 'Text2', '60');
-    while (!held.length)
-        await pause(50);
-    held.forEach((request) => request.continue());
-    await page.waitForFunction(programRuns);
+    await runModule();
     const state = await page.evaluate(() => [document.getElementById('Text5(0)').hidden,
                                              document.getElementById('Text2').value,
                                              document.getElementById('Text3').value,
@@ -519,18 +529,9 @@ async function typedWhileLoading(browser) {
 // A press on a button while the module loads (which takes no focus) is the
 // teacher's: the page then moves no focus of its own once the module runs.
 async function noStartFocusOnceTouched(browser) {
-    const context = await browser.createBrowserContext();
-    const page = await context.newPage();
-    await page.setRequestInterception(true);
-    const held = [];
-    page.on('request', (request) => (request.url().endsWith('.wasm') ? held.push(request) : request.continue()));
-    await page.goto(address, { waitUntil: 'domcontentloaded' });
-    await page.waitForFunction(() => document.readyState !== 'loading');
+    const { context, page, runModule } = await openWithModuleHeld(browser);
     await page.click('[id="Command8"]');
-    while (!held.length)
-        await pause(50);
-    held.forEach((request) => request.continue());
-    await page.waitForFunction(programRuns);
+    await runModule();
     await page.waitForFunction(() => document.readyState === 'complete');
     await pause(200);
     const focused = await page.evaluate(() => document.activeElement?.id || document.activeElement?.tagName);
