@@ -43,14 +43,23 @@ checked=$?
 
 # What is seen: the screen's last row, and its last column below the
 # panel, show the background only, so nothing of the window lies beyond
-# them; the compositor places windows below its panel.
-(cd "$work" && WAYLAND_DISPLAY=$socket timeout 20 weston-screenshooter) || checked=1
-shot=$(ls "$work"/wayland-screenshot-*.png 2>/dev/null | head -n 1)
-other_colours() { # CROP: colours in that part of the screenshot other than the magenta
-    convert "$shot" -crop "$1" +repage -unique-colors txt:- 2>/dev/null | grep -v '^#' |
-        grep -vEc 'srgb\(2[0-9][0-9],[0-9]{1,2},2[0-9][0-9]\)'
+# them; the compositor places windows below its panel. The window is
+# fitted again once Qt has drawn its frame, which a slow machine (or the
+# sanitizers) may show a moment later: a screenshot is taken again until
+# the window is seen settled, for up to ten seconds.
+other_colours() { # SHOT CROP: colours in that part of the shot other than the magenta
+    convert "$1" -crop "$2" +repage -unique-colors txt:- 2>/dev/null | grep -v '^#' |
+        grep -vEc ' #[EF][0-9A-F]0[0-9A-F][EF][0-9A-F] '
 }
-edges=$(($(other_colours 1024x1+0+599) + $(other_colours 1x560+1023+40)))
+edges=none
+for _ in $(seq 20); do
+    rm -f "$work"/wayland-screenshot-*.png
+    (cd "$work" && WAYLAND_DISPLAY=$socket timeout 20 weston-screenshooter) || break
+    shot=$(ls "$work"/wayland-screenshot-*.png 2>/dev/null | head -n 1)
+    edges=$(($(other_colours "$shot" 1024x1+0+599) + $(other_colours "$shot" 1x560+1023+40)))
+    [ "$edges" = 0 ] && break
+    sleep 0.5
+done
 echo "colours other than the background on the screen's bottom and right edges: $edges"
 if [ "$edges" != 0 ]; then
     echo "FAIL: the window runs off the screen (${SKALIX_KEEP_SESSION:+screenshot kept in $SKALIX_KEEP_SESSION})"
