@@ -18,11 +18,12 @@ std::optional<std::pair<std::string, int>> element(const std::string &name)
     return std::pair{name.substr(0, open), std::stoi(name.substr(open + 1))};
 }
 
-const controls::ControlSpec *row(const std::string &name)
+// The control's row in the control table, as the window starts it.
+const controls::ControlSpec *startOf(const std::string &name)
 {
     const std::vector<controls::ControlSpec> &table = controls::controlTable();
     const auto found = std::find_if(table.begin(), table.end(),
-                                    [&name](const auto &spec) { return spec.name == name; });
+                                    [&name](const auto &control) { return control.name == name; });
     return found == table.end() ? nullptr : &*found;
 }
 
@@ -43,12 +44,14 @@ std::string MemoryForm::text(const std::string &name) const
         return achieved;
     if (name == "Text3")
         return result;
-    if (const auto array = element(name); array && array->first == "Text4")
-        return grades.at(std::size_t(array->second));
-    if (const auto array = element(name); array && array->first == "Text5")
-        return mss.at(std::size_t(array->second));
-    const controls::ControlSpec *spec = row(name);
-    return spec ? spec->caption : std::string();
+    if (const auto array = element(name)) {
+        if (array->first == "Text4")
+            return grades.at(std::size_t(array->second));
+        if (array->first == "Text5")
+            return mss.at(std::size_t(array->second));
+    }
+    const controls::ControlSpec *start = startOf(name);
+    return start ? start->caption : std::string();
 }
 
 bool MemoryForm::visible(const std::string &name) const
@@ -62,8 +65,8 @@ bool MemoryForm::visible(const std::string &name) const
         if (array->first == "Label8")
             return labelVisible.at(index);
     }
-    const controls::ControlSpec *spec = row(name);
-    return spec && spec->visible;
+    const controls::ControlSpec *start = startOf(name);
+    return start && start->visible;
 }
 
 std::string MemoryForm::focusedName() const
