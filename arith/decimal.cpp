@@ -4,11 +4,25 @@
 #include "numbertext.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace decimal {
 
 namespace {
+
+// The digit-by-digit way, for texts of any length: ±0.digits × 10^point,
+// the digits without leading or trailing zeros; zero has no digits.
+struct Decimal
+{
+    bool negative = false;
+    std::string digits;
+    std::int64_t point = 0;
+
+    bool isZero() const { return digits.empty(); }
+};
 
 // Products are worked out in limbs of nine decimal digits, so that a limb
 // times a limb plus what is carried fits 64 bits.
@@ -119,19 +133,16 @@ int compareMagnitudes(Wide p, std::int64_t e, Wide q, std::int64_t f)
     return p < q ? -1 : p > q ? 1 : 0;
 }
 
-} // namespace
-
-std::optional<Decimal> read(std::string_view text)
+// The exact value of a number text that reads.
+Decimal read(std::string_view text)
 {
-    // The value must also fit a double, as for every other reading.
-    if (!numbertext::read(text))
-        return std::nullopt;
     const std::optional<numbertext::Parts> parts = numbertext::parts(text);
     std::string digits(parts->whole);
     digits += parts->fraction;
     return normalised(parts->negative, digits, -std::int64_t(parts->fraction.size()));
 }
 
+// The exact product.
 Decimal product(const Decimal &a, const Decimal &b)
 {
     if (a.isZero() || b.isZero())
@@ -155,6 +166,7 @@ Decimal product(const Decimal &a, const Decimal &b)
     return normalised(a.negative != b.negative, digitsOf(limbs), exponent);
 }
 
+// -1, 0 or 1 as a is less than, equal to or greater than b.
 int compare(const Decimal &a, const Decimal &b)
 {
     const int signA = a.isZero() ? 0 : a.negative ? -1 : 1;
@@ -172,6 +184,8 @@ int compare(const Decimal &a, const Decimal &b)
     return signA * magnitude;
 }
 
+} // namespace
+
 int compareProducts(std::string_view a, std::string_view b, std::string_view c, std::string_view d)
 {
     const std::optional<Small> sa = smallOf(a);
@@ -187,7 +201,7 @@ int compareProducts(std::string_view a, std::string_view b, std::string_view c, 
                * compareMagnitudes(left.significand, left.exponent, right.significand,
                                    right.exponent);
     }
-    return compare(product(*read(a), *read(b)), product(*read(c), *read(d)));
+    return compare(product(read(a), read(b)), product(read(c), read(d)));
 }
 
 bool isZero(std::string_view text)

@@ -8,33 +8,9 @@
 // (scaledscore.h). Texts of up to 19 significant digits are worked out in
 // 64- and 128-bit integers; longer ones digit by digit, of any length.
 
-#include <cstdint>
-#include <optional>
-#include <string>
 #include <string_view>
 
 namespace decimal {
-
-// ±0.digits × 10^point, the digits without leading or trailing zeros;
-// zero has no digits.
-struct Decimal
-{
-    bool negative = false;
-    std::string digits;
-    std::int64_t point = 0;
-
-    bool isZero() const { return digits.empty(); }
-};
-
-// The exact value of a number text: exactly the texts numbertext::read
-// reads have one.
-std::optional<Decimal> read(std::string_view text);
-
-// The exact product.
-Decimal product(const Decimal &a, const Decimal &b);
-
-// -1, 0 or 1 as a is less than, equal to or greater than b.
-int compare(const Decimal &a, const Decimal &b);
 
 // -1, 0 or 1 as a × b is less than, equal to or greater than c × d, for
 // four number texts that read.

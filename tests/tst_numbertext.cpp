@@ -48,10 +48,6 @@ private slots:
     void roundsHalvesToEven_data();
     void roundsHalvesToEven();
     void hugeTextsStayCheap();
-    void exactProducts_data();
-    void exactProducts();
-    void exactOrder_data();
-    void exactOrder();
     void exactProductOrder_data();
     void exactProductOrder();
     void keepsOfPastedTexts_data();
@@ -100,7 +96,6 @@ void TestNumberText::readsNumbers()
     QVERIFY2(read.has_value(), text.substr(0, 40).c_str());
     COMPARE_EXACT(*read, value);
     QVERIFY(numbertext::isNumeric(text));
-    QVERIFY(decimal::read(text).has_value()); // the same texts read exactly
 }
 
 void TestNumberText::rejectsTexts_data()
@@ -149,86 +144,6 @@ void TestNumberText::rejectsTexts()
     QFETCH(std::string, text);
     QVERIFY(!numbertext::read(text).has_value());
     QVERIFY(!numbertext::isNumeric(text));
-    QVERIFY(!decimal::read(text).has_value());
-}
-
-void TestNumberText::exactProducts_data()
-{
-    QTest::addColumn<std::string>("factor");
-    QTest::addColumn<std::string>("by");
-    QTest::addColumn<std::string>("product");
-
-    QTest::newRow("decimals that a double rounds") << "33,2"s
-                                                   << "100"s
-                                                   << "3320"s;
-    QTest::newRow("a product ending in zeros") << "2,5"s
-                                               << "0,4"s
-                                               << "1"s;
-    QTest::newRow("signs") << "-2,5"s
-                           << "4"s
-                           << "-10"s;
-    QTest::newRow("two negatives") << "-0,5"s
-                                   << "-0,5"s
-                                   << "0,25"s;
-    QTest::newRow("zero") << "0,000"s
-                          << "-7"s
-                          << "0"s;
-    QTest::newRow("carries through every limb") << "999999999999999999"s
-                                                << "999999999999999999"s
-                                                << "999999999999999998000000000000000001"s;
-    QTest::newRow("many limbs both sides") << "123456789,123456789"s
-                                           << "987654321,987654321"s
-                                           << "121932631356500531,347203169112635269"s;
-    QTest::newRow("far apart in size")
-        << "1"s + std::string(30, '0') << "0,"s + std::string(29, '0') + '1' << "1"s;
-    QTest::newRow("too small for a double") << "0,"s + std::string(400, '0') + '3' << "3"s
-                                            << "0,"s + std::string(400, '0') + '9';
-}
-
-void TestNumberText::exactProducts()
-{
-    QFETCH(std::string, factor);
-    QFETCH(std::string, by);
-    QFETCH(std::string, product);
-    const decimal::Decimal worked = decimal::product(*decimal::read(factor), *decimal::read(by));
-    QCOMPARE(decimal::compare(worked, *decimal::read(product)), 0);
-    QCOMPARE(decimal::compare(decimal::product(*decimal::read(by), *decimal::read(factor)), worked),
-             0);
-}
-
-void TestNumberText::exactOrder_data()
-{
-    QTest::addColumn<std::string>("lower");
-    QTest::addColumn<std::string>("higher");
-
-    QTest::newRow("beyond a double's digits") << "83"s
-                                              << "83,"s + std::string(30, '0') + '1';
-    QTest::newRow("negative numbers") << "-2"s
-                                      << "-1,99"s;
-    QTest::newRow("negative below zero") << "-0,001"s
-                                         << "0"s;
-    QTest::newRow("zero below positive") << "0"s
-                                         << "0,"s + std::string(400, '0') + '1';
-    QTest::newRow("fewer places") << "9,99"s
-                                  << "10"s;
-    QTest::newRow("same digits, other place") << "1,2"s
-                                              << "12"s;
-    QTest::newRow("digits that are a prefix") << "0,5"s
-                                              << "0,50001"s;
-    QTest::newRow("leading and trailing zeros") << "007,100"s
-                                                << "7,2"s;
-}
-
-// Every pair is compared both ways, and one with itself.
-void TestNumberText::exactOrder()
-{
-    QFETCH(std::string, lower);
-    QFETCH(std::string, higher);
-    const decimal::Decimal low = *decimal::read(lower);
-    const decimal::Decimal high = *decimal::read(higher);
-    QCOMPARE(decimal::compare(low, high), -1);
-    QCOMPARE(decimal::compare(high, low), 1);
-    QCOMPARE(decimal::compare(low, low), 0);
 }
 
 void TestNumberText::exactProductOrder_data()
@@ -268,6 +183,31 @@ void TestNumberText::exactProductOrder_data()
         << std::string(20, '9') << "1"s << nineteenNines << "10"s << 1;
     QTest::newRow("far apart places") << "0,"s + std::string(30, '0') + '1' << "3"s
                                       << "0,"s + std::string(30, '0') + '2' << "1"s << 1;
+    // Texts longer than 19 digits, worked out digit by digit.
+    const std::string ones = "1"s + std::string(30, '0');
+    const std::string tiny = "0,"s + std::string(400, '0');
+    QTest::newRow("carries through every limb") << std::string(21, '9') << std::string(21, '9')
+                                                << "999999999999999999998000000000000000000001"s
+                                                << "1"s << 0;
+    QTest::newRow("many limbs both sides") << "1234567890,1234567891"s
+                                           << "9876543210,9876543211"s
+                                           << "12193263113702179523,48574912122374638001"s
+                                           << "1"s << 0;
+    QTest::newRow("far apart in size") << ones << "0,"s + std::string(29, '0') + '1' << "1"s
+                                       << "1"s << 0;
+    QTest::newRow("too small for a double") << tiny + '3' << "3"s << tiny + '9' << "1"s << 0;
+    QTest::newRow("a product ending in zeros") << "2,5"s + std::string(20, '0') << "0,4"s
+                                               << "1"s
+                                               << "1"s << 0;
+    QTest::newRow("beyond a double's digits") << "83"s
+                                              << "1"s
+                                              << "83,"s + std::string(30, '0') + '1' << "1"s << -1;
+    QTest::newRow("digits that are a prefix") << "0,5"s
+                                              << "1"s
+                                              << "0,5"s + std::string(25, '0') + '1' << "1"s << -1;
+    QTest::newRow("same digits, other place") << "1,2"s << ones << "12"s << ones << -1;
+    QTest::newRow("negative numbers") << "-2"s << ones << "-1,99"s << ones << -1;
+    QTest::newRow("leading and trailing zeros") << "007,100"s << ones << "7,2"s << ones << -1;
     QTest::newRow("tiny against zero") << "0,"s + std::string(400, '0') + '1' << "-1"s
                                        << "0"s
                                        << "5"s << -1;
